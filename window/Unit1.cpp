@@ -138,10 +138,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Run(field == Edit1 ? &TForm1::Edit1DblClick : &TForm1::Edit2DblClick, field);
         return true;
       }
-      if (!IsClickable(watched)) return false;
       // The second press of a double-click starts no click of its own.
-      if (left) pressed_ = nullptr;
-      return true;
+      return IsClickable(watched);
     }
     case QEvent::MouseButtonRelease: {
       if (!IsClickable(watched)) return false;

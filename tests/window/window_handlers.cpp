@@ -115,7 +115,7 @@ void WindowHandlers::typingConvertsIntoTheOtherField_data() {
     QTest::addRow("rejects U+%04X", keystroke.back().unicode())
         << ',' << false << QStringList{keystroke} << QStringList{kMessage} << kEuroMessageComma;
   }
-  QTest::newRow("overflow") << ',' << false << QStringList{"1E4931"} << QStringList{kMessage}
+  QTest::newRow("overflow") << ',' << false << QStringList{"3E4931"} << QStringList{kMessage}
                             << kEuroMessageComma;
 }
 
@@ -182,9 +182,26 @@ void WindowHandlers::aWriteIntoTheOtherFieldConvertsNothingBack() {
   QCOMPARE(form.Edit1->text(), QStringLiteral("29,730"));
   QCOMPARE(markkaChanges.size(), 1);
 
+  // A result equal to the other field's text is not written at all, so the markka
+  // field's caret stays where it was.
+  QTest::keyClick(form.Edit1, Qt::Key_Tab);
+  markkaChanges.clear();
+  Keystroke(form.Edit2, "5");
+  QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
+  QCOMPARE(form.Edit1->text(), QStringLiteral("29,73"));
+  QCOMPARE(markkaChanges.size(), 1);
+  Keystroke(form.Edit2, ",");
+  QCOMPARE(markkaChanges.size(), 1);
+  QCOMPARE(form.Edit1->cursorPosition(), 5);
+  form.Edit1->setCursorPosition(0);
+  Keystroke(form.Edit2, "0");
+  QCOMPARE(form.Edit1->cursorPosition(), 0);
+
   // A program write into the euro field while the markka field was entered last.
+  MouseAt(Mouse::Click, form.Edit1, QPoint(1, form.Edit1->height() / 2));
+  QVERIFY(MarkkaActive);
   form.Edit2->setText(QStringLiteral("7"));
-  QCOMPARE(form.Edit1->text(), QStringLiteral("29,730"));
+  QCOMPARE(form.Edit1->text(), QStringLiteral("29,73"));
   QCOMPARE(window.messages.notices, QStringList());
 }
 
@@ -220,6 +237,11 @@ void WindowHandlers::tabSelectsTheWholeAmountAndAClickDoesNot() {
   MouseAt(Mouse::Click, form.Edit1, QPoint(2, form.Edit1->height() / 2));
   QVERIFY(MarkkaActive);
   QVERIFY(!form.Edit1->hasSelectedText());
+
+  // Entered by the program.
+  form.Edit2->setFocus();
+  QCOMPARE(form.Edit2->selectedText(), QStringLiteral("0,17"));
+  QVERIFY(!MarkkaActive);
 }
 
 void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage_data() {
