@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "test_support.h"
@@ -135,6 +139,35 @@ TEST(ParseAmount, ExactForUpTo27FractionZeros) {
   for (std::size_t zeros = 0; zeros <= 27; ++zeros) {
     EXPECT_PRED2(Identical, ParseAmount("1," + Zeros(zeros)), FromDouble(1)) << zeros;
   }
+}
+
+// Up to 19 significant digits and a total exponent within ±27 read as the nearest
+// extended value, which glibc's strtold gives on x86.
+TEST(ParseAmount, ShortTextsReadAsTheNearestValue) {
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+  SeparatorScope separator(',');
+  std::mt19937_64 random(1);
+  for (int i = 0; i < 100'000; ++i) {
+    const int digit_count = 1 + static_cast<int>(random() % 19);
+    std::string digits;
+    for (int d = 0; d < digit_count; ++d) digits += static_cast<char>('0' + random() % 10);
+    const int fraction_digits = static_cast<int>(random() % (digit_count + 1));
+    const int total_exponent = static_cast<int>(random() % 55) - 27;
+    const int exponent = total_exponent + fraction_digits;
+    const std::string sign = random() % 2 ? "-" : "";
+    const std::string integer_part = digits.substr(0, digit_count - fraction_digits);
+    const std::string fraction_part = digits.substr(digit_count - fraction_digits);
+    const std::string ours = sign + integer_part + "," + fraction_part + "E" + std::to_string(exponent);
+    const std::string theirs = sign + integer_part + "." + fraction_part + "0E" + std::to_string(exponent);
+
+    const long double expected = std::strtold(theirs.c_str(), nullptr);
+    std::array<std::uint8_t, 10> bytes;
+    std::memcpy(bytes.data(), &expected, bytes.size());
+    ASSERT_EQ(ParseAmount(ours).Bytes(), bytes) << ours;
+  }
+#else
+  GTEST_SKIP() << "long double is not the x87 extended format here";
+#endif
 }
 
 TEST(ParseAmount, RejectionNamesTheText) {
