@@ -1,7 +1,7 @@
 #include "conversion/extended.h"
 
 #include <bit>
-#include <climits>
+#include <utility>
 
 namespace conversion {
 namespace {

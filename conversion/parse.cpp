@@ -1,7 +1,6 @@
 #include "conversion/parse.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "conversion/exceptions.h"
@@ -84,7 +83,7 @@ Extended ParseAmount(std::string_view text) {
     ++at;
     const bool exponent_negative = next_is('-');
     if (exponent_negative || next_is('+')) ++at;
-    // Three digits reach 500 at most once; a fourth ends the exponent at 4999.
+    // Reading stops once the magnitude reaches 500, so it never exceeds 4999.
     while (exponent < 500 && next_is_digit()) exponent = exponent * 10 + (text[at++] - '0');
     if (exponent_negative) exponent = -exponent;
   }
