@@ -53,10 +53,13 @@ class MessageWindowsTest : public QObject {
     QString caption, text;
     QPushButton* button = nullptr;
     bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
+    int textHeight = 0, lineHeight = 0;
     ModalDriver driver([&](QWidget* notice) {
       caption = notice->windowTitle();
       const QLabel* label = notice->findChild<QLabel*>();
       text = label->text();
+      textHeight = label->height();
+      lineHeight = label->fontMetrics().lineSpacing();
       hasIcon = !label->pixmap().isNull() || notice->findChildren<QLabel*>().size() != 1;
       fixedSize = notice->minimumSize() == notice->maximumSize();
       const Qt::WindowFlags flags = notice->windowFlags();
@@ -72,12 +75,14 @@ class MessageWindowsTest : public QObject {
       QVERIFY(button->isDefault());
       button->click();
     });
-    app::DesktopMessages().ShowNotice(QStringLiteral("Eka rivi\rToka rivi\rKolmas rivi"));
+    const QString longest = QStringLiteral("vain numeroita tai desimaalipilkku eurokenttään!");
+    app::DesktopMessages().ShowNotice(longest + QStringLiteral("\rToka rivi\rKolmas rivi"));
 
     QVERIFY(driver.Acted());
     QVERIFY(!driver.HadToForceClose());
     QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
-    QCOMPARE(text, QStringLiteral("Eka rivi\nToka rivi\nKolmas rivi"));
+    QCOMPARE(text, longest + QStringLiteral("\nToka rivi\nKolmas rivi"));
+    QVERIFY(textHeight >= 3 * lineHeight && textHeight < 4 * lineHeight);  // no line wraps
     QVERIFY(!hasIcon);
     QVERIFY(fixedSize);
     QVERIFY(closeBoxOnly);
