@@ -10,32 +10,7 @@
 
 #include "app/application.h"
 #include "app/message_windows.h"
-#include "tests/app/modal_driver.h"
-
-namespace {
-
-// Counts the times a field is entered: focus that arrives for any reason other than its
-// window being activated again.
-class EntryCounter : public QObject {
- public:
-  int entries = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-      ++entries;
-    }
-    return false;
-  }
-};
-
-QPushButton* OnlyButton(QWidget* window) {
-  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-  return buttons.size() == 1 ? buttons.front() : nullptr;
-}
-
-}  // namespace
+#include "tests/app/modal_testing.h"
 
 using Dismissal = std::function<void(QWidget*)>;
 Q_DECLARE_METATYPE(Dismissal)
