@@ -20,7 +20,7 @@ class DigitAccumulator {
  public:
   void Push(int digit) {
     if (exact_) {
-      if (integer_ <= (UINT64_MAX - static_cast<std::uint64_t>(digit)) / 10) {
+      if (integer_ <= kExactLimit) {
         integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
         return;
       }
@@ -35,6 +35,7 @@ class DigitAccumulator {
   const Flags& flags() const { return flags_; }
 
  private:
+  static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;  // × 10 + 9 still fits
   static constexpr Extended kTen = Extended(false, Extended::kExponentBias + 3, 0xA000000000000000);
   bool exact_ = true;          // the value is integer_; otherwise value_
   std::uint64_t integer_ = 0;
