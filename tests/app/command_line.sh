@@ -7,7 +7,7 @@ program=$1
 
 status=0
 stderr=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C \
-           timeout 60 "$program" -platform offscreen -x 2>&1 >/dev/null) || status=$?
+           timeout 60 "$program" -platform offscreen 2>&1 >/dev/null) || status=$?
 if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$stderr" | wc -l)" -ne 1 ] ||
    [[ "$stderr" != "no display found"* ]]; then
   echo "FAIL: status $status, stderr:"; printf '%s\n' "$stderr"
