@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <sstream>
 
@@ -110,7 +109,8 @@ std::string Describe(const char* operation, Extended a, Extended b, Extended our
 // Runs `count` operations through both sides and reports the first few differences.
 class Comparison {
  public:
-  void Check(bool same, const std::function<std::string()>& describe) {
+  template <typename Describe>
+  void Check(bool same, const Describe& describe) {
     if (same) return;
     if (++mismatches_ <= 5) ADD_FAILURE() << describe();
   }
@@ -137,13 +137,14 @@ bool SameResult(Extended ours, const Flags& our_flags, Extended theirs, const Ha
 
 // One binary operation against its x87 counterpart. The operands pass through volatile
 // objects so that the compiler cannot fold or move the hardware operation.
+template <typename Pick>
 void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&),
-                   long double (*theirs)(long double, long double),
-                   const std::function<std::pair<Extended, Extended>(Operands&)>& pick) {
+                   long double (*theirs)(long double, long double), const Pick& pick) {
   Operands operands(0x5EED0000 + static_cast<std::uint64_t>(std::strlen(name)));
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {
-    const auto [a, b] = pick(operands);
+    const auto [first, second] = pick(operands);
+    const Extended a = first, b = second;  // lambdas below cannot capture bindings in C++20
     Flags flags;
     const Extended result = ours(a, b, flags);
 
