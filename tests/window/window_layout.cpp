@@ -16,6 +16,7 @@ class WindowLayout : public QObject {
   void startsWithEmptyFieldsAndExactCaptions();
   void fontsAndColours_data();
   void fontsAndColours();
+  void backgroundIsTheButtonFaceEverywhere();
   void geometryIsTheStoredOneWithControlsAutosized();
   void adaptsToTheScreenResolution();
   void resizesFreelyAndScrollsWhatDoesNotFit();
@@ -77,6 +78,32 @@ void WindowLayout::fontsAndColours() {
 
   QCOMPARE(window.form->font().pixelSize(), 11);
   QCOMPARE(window.form->backgroundRole(), QPalette::Button);
+}
+
+void WindowLayout::backgroundIsTheButtonFaceEverywhere() {
+  const QPalette system = QApplication::palette();
+  QPalette distinct = system;
+  distinct.setColor(QPalette::Button, QColor(200, 10, 10));
+  distinct.setColor(QPalette::Window, QColor(10, 10, 200));
+  QApplication::setPalette(distinct);
+  {
+    ShownWindow window(',');
+    QVERIFY(window.Active());
+    TForm1& form = *window.form;
+    int checked = 0;
+    for (const QSize& size : {form.size(), QSize(600, 300), QSize(100, 20)}) {
+      form.resize(size);
+      const QImage image = form.grab().toImage();
+      // Between "mk" and the euro field, and far out in the empty area.
+      for (const QPoint& at : {QPoint(140, 18), QPoint(image.width() - 1, image.height() - 1)}) {
+        if (!form.childAt(at) || form.childAt(at)->objectName() != QLatin1String("content")) continue;
+        QCOMPARE(image.pixelColor(at), QColor(200, 10, 10));
+        ++checked;
+      }
+    }
+    QVERIFY(checked >= 3);
+  }
+  QApplication::setPalette(system);
 }
 
 void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
