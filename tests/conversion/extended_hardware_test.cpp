@@ -81,18 +81,22 @@ class Operands {
     return Extended(negative, 0, shift >= 64 ? Bits() >> Between(1, 63) : Significand() >> shift);
   }
 
-  // Any valid encoding, weighted towards finite values over the whole range.
+  // Any encoding, weighted towards finite values over the whole range; now and then one
+  // that breaks the integer-bit rule (pseudo-denormal, unnormal, pseudo-infinity or -NaN).
   Extended Any() {
-    switch (Between(0, 19)) {
-      case 0: return Extended(Coin(), 0, 0);
-      case 1: return Extended(Coin(), 0x7FFF, Extended::kIntegerBit);
-      case 2: {  // quiet or signalling NaN
+    switch (Between(0, 99)) {
+      case 0: return Extended(Coin(), 0, Bits() | Extended::kIntegerBit);
+      case 1: return Extended(Coin(), static_cast<std::uint16_t>(Between(1, 0x7FFF)), Bits() >> 1);
+      case 2: case 3: case 4: case 5: case 6: return Extended(Coin(), 0, 0);
+      case 7: case 8: case 9: case 10: case 11: return Extended(Coin(), 0x7FFF, Extended::kIntegerBit);
+      case 12: case 13: case 14: case 15: case 16: {  // quiet or signalling NaN
         const std::uint64_t payload = Bits() >> 2 | (Coin() ? std::uint64_t{1} << 62 : 1);
         return Extended(Coin(), 0x7FFF, Extended::kIntegerBit | payload);
       }
-      case 3: case 4: return Finite(Between(-70, 0));
-      case 5: case 6: case 7: case 8: return Finite(Extended::kExponentBias + Between(-70, 70));
-      default: return Finite(Between(1, 0x7FFE));
+      default:
+        if (Between(0, 16) < 2) return Finite(Between(-70, 0));
+        if (Between(0, 16) < 4) return Finite(Extended::kExponentBias + Between(-70, 70));
+        return Finite(Between(1, 0x7FFE));
     }
   }
 
