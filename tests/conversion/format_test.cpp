@@ -9,6 +9,8 @@
 
 #include "conversion/powers_of_ten.h"
 
+#include <vector>
+
 #include "test_support.h"
 
 namespace conversion {
