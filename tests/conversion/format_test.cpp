@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <random>
-
-#include "conversion/powers_of_ten.h"
-
+#include <string>
 #include <vector>
 
+#include "conversion/powers_of_ten.h"
 #include "test_support.h"
 
 namespace conversion {
