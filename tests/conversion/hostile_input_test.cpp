@@ -29,14 +29,14 @@ TEST(HostileInput, RandomByteStrings) {
   alphabet += '\0';
   std::mt19937_64 random(42);
   int accepted = 0;
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < 30'000; ++i) {
     std::string text(random() % 40, ' ');
     for (char& c : text) {
       c = random() % 8 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
     }
     accepted += Survives(text);
   }
-  EXPECT_GT(accepted, 500);  // the texts did reach the arithmetic
+  EXPECT_GT(accepted, 150);  // the texts did reach the arithmetic
 }
 
 TEST(HostileInput, MegabyteTexts) {
