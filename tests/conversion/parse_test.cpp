@@ -68,6 +68,8 @@ std::vector<ParseCase> EdgeCases() {
       Reads("1E0500", nearest_1e500),
       Rejects("1E5000"),  // the exponent stops at 500 and leaves a digit unread
       Rejects("1E12345"),
+      Rejects("1E-5000"),  // even where the unread digit would have given zero
+      Rejects("0E5000"),
       Rejects("1E4999"),  // overflow
       Reads("0E4999", zero),
       Reads("-0E4999", negative_zero),
