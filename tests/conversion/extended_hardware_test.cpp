@@ -146,6 +146,7 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
                    long double (*theirs)(long double, long double), const Pick& pick) {
   Operands operands(0x5EED0000 + static_cast<std::uint64_t>(std::strlen(name)));
   Comparison comparison;
+  int overflows = 0, subnormals = 0;  // results on the two boundaries
   for (int i = 0; i < kOperationsPerTest; ++i) {
     const auto [first, second] = pick(operands);
     const Extended a = first, b = second;  // lambdas below cannot capture bindings in C++20
@@ -162,7 +163,12 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
       return Describe(name, a, b, result, expected) + (flags.overflow ? " [our overflow]" : "") +
              (hardware_flags.overflow ? " [x87 overflow]" : "");
     });
+    overflows += hardware_flags.overflow;
+    subnormals += expected.biased_exponent() == 0 && expected.significand() != 0;
   }
+  // The operands must keep reaching both boundaries, or the comparison proves little there.
+  EXPECT_GT(overflows, kOperationsPerTest / 1000) << name;
+  EXPECT_GT(subnormals, kOperationsPerTest / 100) << name;
 }
 
 long double HardwareAdd(long double a, long double b) { return a + b; }
@@ -183,7 +189,15 @@ int ResultTarget(Operands& operands) {
 
 TEST(ExtendedHardware, AddMatchesX87) {
   CompareBinary("Add", Add, HardwareAdd, [](Operands& operands) {
-    if (operands.Between(0, 3) == 0) return AnyPair(operands);
+    switch (operands.Between(0, 7)) {
+      case 0: case 1: return AnyPair(operands);
+      case 2: {  // alike signs at the top of the range: sums that carry past the largest value
+        const Extended a = operands.Finite(0x7FFE - operands.Between(0, 1));
+        const Extended b = operands.Finite(0x7FFE - operands.Between(0, 66));
+        return std::pair{a, a.negative() == b.negative() ? b : -b};
+      }
+      default: break;
+    }
     // Near exponents: cancellation, carries, ties and the boundaries of the alignment shift.
     const Extended a = operands.Coin() ? operands.Any() : operands.Finite(operands.Between(-2, 0x7FFE));
     return std::pair{a, operands.Finite(a.biased_exponent() + operands.Between(-70, 70))};
