@@ -157,6 +157,14 @@ TEST(ToDecimalDigits, SecondStageRoundsHalfAwayFromZero) {
   }
 }
 
+TEST(ToDecimalDigits, PrecisionZeroOrBelowKeepsOnlyACarry) {
+  for (const int precision : {0, -1, -100}) {
+    EXPECT_EQ(ToDecimalDigits(FromDouble(7), 2, precision).Digits(), "1") << precision;
+    EXPECT_EQ(ToDecimalDigits(FromDouble(7), 2, precision).exponent, 2) << precision;
+    EXPECT_EQ(ToDecimalDigits(FromDouble(3), 2, precision).Digits(), "") << precision;
+  }
+}
+
 TEST(FormatAmount, SubnormalsInfinitiesAndNaNs) {
   SeparatorScope scope(',');
   for (const std::uint64_t significand : {std::uint64_t{1}, std::uint64_t{0x7FFFFFFFFFFFFFFF}}) {
