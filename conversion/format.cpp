@@ -64,7 +64,8 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
 
   const std::int64_t index_to_drop = std::int64_t{exponent} + decimals;  // no overflow for any int
   if (index_to_drop < 0) return result;
-  const int first_dropped = static_cast<int>(std::min<std::int64_t>({index_to_drop, std::max(precision, 0), kWidth}));
+  const int first_dropped =
+      static_cast<int>(std::min<std::int64_t>({index_to_drop, std::max(precision, 0), kWidth}));
 
   int length = first_dropped;
   if (first_dropped < kWidth && digits[first_dropped] >= '5') {  // half away from zero
