@@ -71,6 +71,48 @@ e2e_window_manager_ready() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# Starts weston without any hardware, drawing in software so that screenshots work, on a
+# socket in the private runtime directory; sets WAYLAND_DISPLAY. Its headless backend has
+# no input seat: no activation, no keyboard, no clipboard. The desktop is one plain colour
+# with no panel and no animations, so that a screenshot shows only what clients drew.
+E2E_WESTON_BACKGROUND='#204060'
+e2e_start_weston() {
+  e2e_private_environment
+  export WAYLAND_DISPLAY=wayland-e2e
+  cat >"$E2E_TMP/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff${E2E_WESTON_BACKGROUND#\#}
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+  # --debug lets weston-screenshooter take pictures
+  weston --backend=headless-backend.so --use-pixman --config="$E2E_TMP/weston.ini" \
+    --socket="$WAYLAND_DISPLAY" --debug >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  poll "$E2E_WAIT" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+}
+
+# e2e_weston_screenshot FILE: the whole weston output as PNG.
+e2e_weston_screenshot() {
+  local dir="$E2E_TMP/shots"
+  rm -rf "$dir" && mkdir "$dir"
+  (cd "$dir" && timeout "$E2E_WAIT" weston-screenshooter) || fail "weston-screenshooter failed"
+  mv "$dir"/*.png "$1"
+}
+
+# e2e_pixels_off_background FILE: how many pixels of the screenshot are not the desktop.
+e2e_pixels_off_background() {
+  convert "$1" -fill "$E2E_WESTON_BACKGROUND" -colorize 100% "$E2E_TMP/plain.png"
+  compare -metric AE -fuzz 10% "$1" "$E2E_TMP/plain.png" null: 2>&1 || true
+}
+
 # e2e_launch LOCALE PROGRAM [VAR=VALUE...]: starts PROGRAM under X with LC_ALL=LOCALE and
 # the extra variables; sets APP_PID. Its stdout and stderr go to $E2E_TMP/app.out/.err.
 e2e_launch() {
@@ -118,24 +160,26 @@ e2e_window_gone() { ! e2e_find_window "$1" >/dev/null; }
 
 e2e_active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
-# e2e_activate ID: asks the window manager to activate the window and waits until it is.
-e2e_activate() {
-  xdotool windowactivate "$1" 2>/dev/null || true
-  poll "$E2E_WAIT" e2e_active_window_is "$1" || fail "window $1 never became active"
+# e2e_wait_active ID: waits until the window manager has made window ID the active one
+# and it holds the keyboard focus. Nothing here asks for the activation: the program and
+# the window manager must bring it about, as on a desktop.
+e2e_wait_active() {
+  poll "$E2E_WAIT" e2e_active_window_is "$1" ||
+    fail "window $1 never became active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
   timeout "$E2E_WAIT" xdotool windowfocus --sync "$1" || fail "window $1 never took the focus"
 }
 
-# e2e_type ID TEXT: types into the focused control of the active window ID.
+# e2e_type ID TEXT: types into the focused control of window ID once it is active.
 e2e_type() {
-  e2e_activate "$1"
+  e2e_wait_active "$1"
   xdotool type --delay 50 "$2"
 }
 
-# e2e_key ID KEY...: presses keys (xdotool names) in the active window ID.
+# e2e_key ID KEY...: presses keys (xdotool names) in window ID once it is active.
 e2e_key() {
   local id=$1
   shift
-  e2e_activate "$id"
+  e2e_wait_active "$id"
   xdotool key --clearmodifiers "$@"
 }
 

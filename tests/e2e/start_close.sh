@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The program opens its window under a window manager with the exact caption, paints it,
+# and ends with status 0 when the user closes the window.
+#   start_close.sh PROGRAM SCREENSHOT
+source "$(dirname "$0")/harness.sh"
+program=$1 screenshot=$2
+
+e2e_start_x
+e2e_launch fi_FI.UTF-8 "$program"
+window=$(e2e_wait_window Dide-Dodiru-Raza)
+
+names=$(xprop -id "$window" WM_NAME _NET_WM_NAME)
+grep -qx 'WM_NAME([A-Z0-9_]*) = "Dide-Dodiru-Raza"' <<<"$names" || fail "WM_NAME: $names"
+grep -qx '_NET_WM_NAME(UTF8_STRING) = "Dide-Dodiru-Raza"' <<<"$names" || fail "_NET_WM_NAME: $names"
+
+e2e_screenshot "$window" "$screenshot"
+e2e_close "$window"

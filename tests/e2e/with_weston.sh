@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs a command as a client of a private headless weston, on Qt's Wayland plugin; ends
+# with the command's exit status.
+#   with_weston.sh COMMAND [ARGUMENT...]
+source "$(dirname "$0")/harness.sh"
+e2e_start_weston
+status=0
+env QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 "$@" || status=$?
+exit "$status"
