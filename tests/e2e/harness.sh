@@ -164,8 +164,12 @@ e2e_active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # and it holds the keyboard focus. Nothing here asks for the activation: the program and
 # the window manager must bring it about, as on a desktop.
 e2e_wait_active() {
-  poll "$E2E_WAIT" e2e_active_window_is "$1" ||
-    fail "window $1 never became active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
+  if ! poll "$E2E_WAIT" e2e_active_window_is "$1"; then
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || active=none
+    fail "window $1 \"$(xdotool getwindowname "$1" 2>/dev/null)\" never became active;" \
+      "active: $active \"$(xdotool getwindowname "$active" 2>/dev/null)\""
+  fi
   timeout "$E2E_WAIT" xdotool windowfocus --sync "$1" || fail "window $1 never took the focus"
 }
 
@@ -188,7 +192,8 @@ e2e_click() {
   xdotool mousemove --sync --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 60 1
 }
 
-e2e_clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# The clipboard's text; xclip would wait for ever on an owner that never answers.
+e2e_clipboard() { timeout 10 xclip -selection clipboard -o 2>/dev/null; }
 
 e2e_clipboard_is() { [ "$(e2e_clipboard)" = "$1" ]; }
 
