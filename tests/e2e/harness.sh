@@ -141,7 +141,7 @@ e2e_wait_exit() {
 # e2e_find_window TITLE: the id of the program's visible window named exactly TITLE.
 e2e_find_window() {
   local ids
-  ids=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null) || return 1
+  ids=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null) || return 1
   head -n1 <<<"$ids"
 }
 
