@@ -64,11 +64,21 @@ e2e_start_x() {
 
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
-  poll "$E2E_WAIT" e2e_window_manager_ready || fail "openbox did not take the screen"
+
+  # The first synthetic key tells openbox of a new keyboard, and it drops and retakes its
+  # key bindings; an Alt+F4 arriving meanwhile would reach the program instead. So once
+  # openbox carries out requests, press one key, then wait for it to carry out a request
+  # sent after that key: it handles events in order, so by then its bindings are back.
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops 2 || fail "openbox did not start"
+  xdotool key shift
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops 1 || fail "openbox did not settle after the first key"
 }
 
-e2e_window_manager_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+# e2e_openbox_sets_desktops N: asks openbox for N desktops; true once it has that many.
+# A request sent before openbox listens is lost, so each try sends it again.
+e2e_openbox_sets_desktops() {
+  xdotool set_num_desktops "$1" 2>/dev/null
+  [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]
 }
 
 # Starts weston without any hardware, drawing in software so that screenshots work, on a
