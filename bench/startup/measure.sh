@@ -18,7 +18,7 @@ probe=$build/bench/startup/startup_probe
 source "$here/../../tests/e2e/harness.sh"
 e2e_start_x
 
-# probe_once PROGRAM: one start, "<ms> <VmRSS kB> <VmHWM kB>".
+# probe_once PROGRAM: one start, "<ms> <VmRSS kB> <VmHWM kB> <CPU ms>".
 probe_once() {
   env QT_QPA_PLATFORM=xcb LC_ALL=fi_FI.UTF-8 "$probe" "$1" 2>/dev/null
 }
@@ -37,12 +37,13 @@ median() {  # median COLUMN FILE
   cut -d' ' -f"$1" "$2" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-printf '%-12s %10s %12s %12s\n' "" "time ms" "VmRSS kB" "VmHWM kB"
+printf '%-12s %10s %12s %12s %10s\n' "" "time ms" "VmRSS kB" "VmHWM kB" "CPU ms"
 for name in program bare; do
-  printf '%-12s %10s %12s %12s\n' "$name" "$(median 1 "$E2E_TMP/$name")" \
-    "$(median 2 "$E2E_TMP/$name")" "$(median 3 "$E2E_TMP/$name")"
+  printf '%-12s %10s %12s %12s %10s\n' "$name" "$(median 1 "$E2E_TMP/$name")" \
+    "$(median 2 "$E2E_TMP/$name")" "$(median 3 "$E2E_TMP/$name")" "$(median 4 "$E2E_TMP/$name")"
 done
 awk -v t1="$(median 1 "$E2E_TMP/program")" -v t0="$(median 1 "$E2E_TMP/bare")" \
   -v r1="$(median 2 "$E2E_TMP/program")" -v r0="$(median 2 "$E2E_TMP/bare")" \
-  'BEGIN { printf "ratio: time %.3f (goal <= 1.15), VmRSS %.3f (goal <= 1.2)\n", t1 / t0, r1 / r0 }'
+  -v c1="$(median 4 "$E2E_TMP/program")" -v c0="$(median 4 "$E2E_TMP/bare")" \
+  'BEGIN { printf "ratio: time %.3f (goal <= 1.15), VmRSS %.3f (goal <= 1.2), CPU %.3f\n", t1 / t0, r1 / r0, c1 / c0 }'
 echo "runs: $runs each, alternating; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,7 +1,9 @@
 // Starts a program and reports, for its first top-level window that gets mapped, the
-// time from just before exec to the map, and the program's resident memory then.
+// time from just before exec to the map, and the program's resident memory and the CPU
+// time its threads have used by then. The CPU time shows the program's own work apart
+// from waiting for the X server, the window manager and other load on the machine.
 //
-//   startup_probe PROGRAM   ->   "<milliseconds> <VmRSS kB> <VmHWM kB>"
+//   startup_probe PROGRAM   ->   "<milliseconds> <VmRSS kB> <VmHWM kB> <CPU milliseconds>"
 //
 // Mapping is seen from the root window's substructure: with a window manager that is the
 // frame going up, the moment the window becomes visible. A window counts as the program's
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -63,6 +66,18 @@ long StatusKb(pid_t pid, const std::string& key) {
   return -1;
 }
 
+// The first field of each thread's schedstat is its time on a CPU in nanoseconds.
+double CpuMs(pid_t pid) {
+  double total = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double nanoseconds = 0;
+    if (schedstat >> nanoseconds) total += nanoseconds / 1e6;
+  }
+  return total;
+}
+
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }  // windows may vanish under us
 
 }  // namespace
@@ -96,8 +111,9 @@ int main(int argc, char* argv[]) {
   }
   const double elapsed = NowMs() - start;
   const long rss = StatusKb(pid, "VmRSS"), hwm = StatusKb(pid, "VmHWM");
+  const double cpu = CpuMs(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  std::printf("%.1f %ld %ld\n", elapsed, rss, hwm);
+  std::printf("%.1f %ld %ld %.1f\n", elapsed, rss, hwm, cpu);
   return 0;
 }
