@@ -69,7 +69,8 @@ e2e_start_x() {
   # key bindings; an Alt+F4 arriving meanwhile would reach the program instead. So once
   # openbox carries out requests, press one key, then wait for it to carry out a request
   # sent after that key: it handles events in order, so by then its bindings are back.
-  poll "$E2E_WAIT" e2e_openbox_sets_desktops 2 || fail "openbox did not start"
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops 2 ||
+    fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
   xdotool key shift
   poll "$E2E_WAIT" e2e_openbox_sets_desktops 1 || fail "openbox did not settle after the first key"
 }
