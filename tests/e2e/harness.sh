@@ -198,9 +198,11 @@ e2e_key() {
   xdotool key --clearmodifiers "$@"
 }
 
-# e2e_click ID X Y [REPEAT]: left click at client coordinates X,Y of window ID.
+# e2e_click ID X Y [REPEAT]: left click at client coordinates X,Y of window ID. The server
+# handles the synthetic motion before the buttons; mousemove --sync would wait for a
+# motion that does not come when the pointer is there already.
 e2e_click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 60 1
+  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 60 1
 }
 
 # The clipboard's text; xclip would wait for ever on an owner that never answers.
