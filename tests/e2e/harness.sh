@@ -18,6 +18,14 @@ e2e_cleanup() {
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+trap 'exit 1' HUP INT TERM  # so that the cleanup runs then too
+
+# e2e_forget PID: the process has been waited for; the cleanup must not signal its number.
+e2e_forget() {
+  local pid others=()
+  for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$1" ] || others+=("$pid"); done
+  E2E_PIDS=("${others[@]}")
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -52,12 +60,14 @@ e2e_private_environment() {
 
 # Starts Xvfb on a free display (it names the display once it accepts clients) and
 # openbox; returns once openbox manages the screen. Without a window manager Qt never
-# activates its window here.
+# activates its window here. -noreset: by default the server resets whenever its last
+# client leaves, and a client connecting meanwhile (openbox, as the polls come and go)
+# is turned away.
 e2e_start_x() {
   e2e_private_environment
   local number="$E2E_TMP/display"
   : >"$number"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number" 2>"$E2E_TMP/xvfb.err" &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$number" 2>"$E2E_TMP/xvfb.err" &
   E2E_PIDS+=($!)
   poll "$E2E_WAIT" test -s "$number" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
   export DISPLAY=":$(head -n1 "$number")"
@@ -144,9 +154,7 @@ e2e_wait_exit() {
   poll "$E2E_WAIT" e2e_ended || fail "the program did not end within ${E2E_WAIT}s"
   APP_STATUS=0
   wait "$APP_PID" || APP_STATUS=$?
-  local pid others=()
-  for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$APP_PID" ] || others+=("$pid"); done
-  E2E_PIDS=("${others[@]}")
+  e2e_forget "$APP_PID"
 }
 
 # e2e_find_window TITLE: the id of the program's visible window named exactly TITLE.
