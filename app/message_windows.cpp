@@ -44,17 +44,21 @@ QScreen* ScreenOf(const QWidget* window) {
 class NoticeWindow : public QDialog {
  public:
   NoticeWindow(const QString& text, QWidget* owner)
-      : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
         screen_(ScreenOf(owner)) {
     setWindowTitle(QString::fromLatin1(Title));
 
     // Qt shows "\r" as a line break under some styles and as a space under others.
-    auto* message = new QLabel(QString(text).replace(u'\r', u'\n'), this);
+    const QString lines = QString(text).replace(u'\r', u'\n');
+    auto* message = new QLabel(lines, this);
     message->setTextFormat(Qt::PlainText);
     message->setFont(QApplication::font("QMessageBox"));
     message->setWordWrap(true);
-    message->setMaximumWidth(screen_->geometry().width() / 2);
+    // As wide as the longest line, but words wrap at half the screen's width.
+    const QRect widthLimit(0, 0, screen_->geometry().width() / 2, 0);
+    message->setFixedWidth(
+        message->fontMetrics().boundingRect(widthLimit, Qt::TextWordWrap, lines).width());
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);

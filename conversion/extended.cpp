@@ -1,7 +1,7 @@
 #include "conversion/extended.h"
 
 #include <bit>
-#include <climits>
+#include <utility>
 
 namespace conversion {
 namespace {
@@ -17,7 +17,7 @@ struct Wide {
 };
 
 // The full product, from 32-bit halves so that no wider type is needed.
-Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
   const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
   const std::uint64_t low_low = a_low * b_low;
@@ -84,7 +84,7 @@ struct Unpacked {
   std::uint64_t significand;
 };
 
-Unpacked Unpack(Extended x) {
+inline Unpacked Unpack(Extended x) {
   const std::uint64_t significand = x.significand();
   const std::int32_t exponent = x.biased_exponent();
   Unpacked result{Kind::kFinite, x.negative(), exponent, significand};
@@ -134,6 +134,12 @@ Extended Invalid(Flags& flags) {
   return DefaultNaN();
 }
 
+// Round to nearest, ties to even, for every rounding here: `dropped` holds the bits
+// below the last kept one, scaled so that 2^63 is exactly one half of it.
+bool RoundsUp(bool last_kept_bit_odd, std::uint64_t dropped) {
+  return dropped > kIntegerBit || (dropped == kIntegerBit && last_kept_bit_odd);
+}
+
 // The one rounding step. The exact value is (significand + extra / 2^64) × 2^(exponent −
 // 16383 − 63) with bit 63 of the significand set; the lowest bit of `extra` may be sticky.
 // Rounds to 64 bits, to nearest, ties to even: extra above 2^63 rounds up, below rounds
@@ -142,7 +148,7 @@ Extended Invalid(Flags& flags) {
 // with underflow masked. A rounded result beyond the largest finite value is infinity,
 // with the overflow flag set. Example: significand 0xFFFFFFFFFFFFFFFF with extra 2^63 is
 // a tie whose even neighbour is 2^64, so the result is significand 2^63 one exponent up.
-Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
+inline Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
                       std::uint64_t extra, Flags& flags) {
   if (exponent <= 0) {
     const Wide shifted = ShiftRightJamming({significand, extra}, 1 - exponent);
@@ -150,7 +156,7 @@ Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t signif
     extra = shifted.low;
     exponent = 0;
   }
-  if (extra > kIntegerBit || (extra == kIntegerBit && (significand & 1))) {
+  if (RoundsUp(significand & 1, extra)) {
     ++significand;
     if (significand == 0) {  // carried out of the top: 1.11…1 became 10.00…0
       significand = kIntegerBit;
@@ -164,6 +170,16 @@ Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t signif
     return Infinity(negative);
   }
   return Extended(negative, static_cast<std::uint16_t>(exponent), significand);
+}
+
+// Rounding, even after denormalising, depends only on how a quotient's tail
+// remainder / divisor compares with one half and whether it is zero, so a stand-in
+// with the same answers serves as its extra bits.
+std::uint64_t Tail(std::uint64_t remainder, std::uint64_t divisor) {
+  if (remainder == 0) return 0;
+  const std::uint64_t rest = divisor - remainder;  // remainder > rest ⇔ tail > 1/2
+  if (remainder == rest) return kIntegerBit;
+  return remainder > rest ? kIntegerBit | 1 : 1;
 }
 
 Extended Pack(const Unpacked& x, Flags& flags) {
@@ -245,6 +261,9 @@ std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
 
 Extended Add(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
+    return x.negative == y.negative ? AddMagnitudes(x, y, flags) : SubtractMagnitudes(x, y, flags);
+  }
   if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   if (x.kind == Kind::kInfinity && y.kind == Kind::kInfinity && x.negative != y.negative) {
     return Invalid(flags);
@@ -252,33 +271,47 @@ Extended Add(Extended a, Extended b, Flags& flags) {
   if (x.kind == Kind::kInfinity) return a;
   if (y.kind == Kind::kInfinity) return b;
   if (x.kind == Kind::kZero && y.kind == Kind::kZero) return Extended(x.negative && y.negative, 0, 0);
-  if (y.kind == Kind::kZero) return Pack(x, flags);
-  if (x.kind == Kind::kZero) return Pack(y, flags);
-  return x.negative == y.negative ? AddMagnitudes(x, y, flags) : SubtractMagnitudes(x, y, flags);
+  return y.kind == Kind::kZero ? Pack(x, flags) : Pack(y, flags);  // finite + zero, exact
 }
 
 Extended Multiply(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
+    Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
+    std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
+    if (!(product.high & kIntegerBit)) {
+      product = {(product.high << 1) | (product.low >> 63), product.low << 1};
+      --exponent;
+    }
+    return RoundAndPack(negative, exponent, product.high, product.low, flags);
+  }
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   if (x.kind == Kind::kInfinity || y.kind == Kind::kInfinity) {
     if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Invalid(flags);
     return Infinity(negative);
   }
-  if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Extended(negative, 0, 0);
-  Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
-  std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
-  if (!(product.high & kIntegerBit)) {
-    product = {(product.high << 1) | (product.low >> 63), product.low << 1};
-    --exponent;
-  }
-  return RoundAndPack(negative, exponent, product.high, product.low, flags);
+  return Extended(negative, 0, 0);  // a zero factor
 }
 
 Extended Divide(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
+    // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that
+    // the quotient has bit 63 set; the remainder tells the rest.
+    std::uint64_t high = x.significand, low = 0;
+    std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
+    if (high >= y.significand) {
+      low = high << 63;
+      high >>= 1;
+      ++exponent;
+    }
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
+    return RoundAndPack(negative, exponent, quotient, Tail(remainder, y.significand), flags);
+  }
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   if (x.kind == Kind::kInfinity) {
     return y.kind == Kind::kInfinity ? Invalid(flags) : Infinity(negative);
   }
@@ -288,34 +321,19 @@ Extended Divide(Extended a, Extended b, Flags& flags) {
     flags.divide_by_zero = true;
     return Infinity(negative);
   }
-  if (x.kind == Kind::kZero) return Extended(negative, 0, 0);
-  // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that the
-  // first quotient word has bit 63 set; a second word and the remainder give the rest.
-  std::uint64_t high = x.significand, low = 0;
-  std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
-  if (high >= y.significand) {
-    low = high << 63;
-    high >>= 1;
-    ++exponent;
-  }
-  std::uint64_t remainder = 0;
-  const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
-  const std::uint64_t next = DivideWide(remainder, 0, y.significand, remainder);
-  return RoundAndPack(negative, exponent, quotient, next | (remainder != 0), flags);
+  return Extended(negative, 0, 0);  // zero ÷ finite
 }
 
-// From 2^63 on, the 64-bit significand has no fraction bits left, so adding 2^63 to a
-// smaller magnitude makes the one rounding step round it to an integer, ties to even;
-// subtracting 2^63 again is exact. Example: 2.5 + 2^63 is a tie between 2^63 + 2 and
-// 2^63 + 3 and goes to the even one, so 2.5 gives 2. The sign is put back at the end,
-// so −0.3 gives −0.
 Extended RoundToInteger(Extended a, Flags& flags) {
   const Unpacked x = Unpack(a);
   if (IsNaNLike(x)) return PropagateNaN(a, x, a, x, flags);
-  if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;
-  const Extended two_to_63(false, kBias + 63, kIntegerBit);
-  const Extended rounded = Add(Add(a.Abs(), two_to_63, flags), -two_to_63, flags);
-  return x.negative ? -rounded : rounded;
+  if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;  // no fraction bits
+  if (x.exponent < kBias - 1) return Extended(x.negative, 0, 0);      // below one half
+  const int fraction_bits = kBias + 63 - x.exponent;                   // 1 to 64
+  const std::uint64_t integer = fraction_bits == 64 ? 0 : x.significand >> fraction_bits;
+  const std::uint64_t rounded = integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
+  const Extended magnitude = Extended::FromUInt64(rounded);
+  return x.negative ? -magnitude : magnitude;  // -0.3 gives -0
 }
 
 std::int64_t RoundToInt64(Extended a, Flags& flags) {

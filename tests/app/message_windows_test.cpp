@@ -10,32 +10,7 @@
 
 #include "app/application.h"
 #include "app/message_windows.h"
-#include "tests/app/modal_driver.h"
-
-namespace {
-
-// Counts the times a field is entered: focus that arrives for any reason other than its
-// window being activated again.
-class EntryCounter : public QObject {
- public:
-  int entries = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-      ++entries;
-    }
-    return false;
-  }
-};
-
-QPushButton* OnlyButton(QWidget* window) {
-  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-  return buttons.size() == 1 ? buttons.front() : nullptr;
-}
-
-}  // namespace
+#include "tests/app/modal_testing.h"
 
 using Dismissal = std::function<void(QWidget*)>;
 Q_DECLARE_METATYPE(Dismissal)
@@ -53,10 +28,13 @@ class MessageWindowsTest : public QObject {
     QString caption, text;
     QPushButton* button = nullptr;
     bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
+    int textHeight = 0, lineHeight = 0;
     ModalDriver driver([&](QWidget* notice) {
       caption = notice->windowTitle();
       const QLabel* label = notice->findChild<QLabel*>();
       text = label->text();
+      textHeight = label->height();
+      lineHeight = label->fontMetrics().lineSpacing();
       hasIcon = !label->pixmap().isNull() || notice->findChildren<QLabel*>().size() != 1;
       fixedSize = notice->minimumSize() == notice->maximumSize();
       const Qt::WindowFlags flags = notice->windowFlags();
@@ -72,12 +50,14 @@ class MessageWindowsTest : public QObject {
       QVERIFY(button->isDefault());
       button->click();
     });
-    app::DesktopMessages().ShowNotice(QStringLiteral("Eka rivi\rToka rivi\rKolmas rivi"));
+    const QString longest = QStringLiteral("vain numeroita tai desimaalipilkku eurokenttään!");
+    app::DesktopMessages().ShowNotice(longest + QStringLiteral("\rToka rivi\rKolmas rivi"));
 
     QVERIFY(driver.Acted());
     QVERIFY(!driver.HadToForceClose());
     QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
-    QCOMPARE(text, QStringLiteral("Eka rivi\nToka rivi\nKolmas rivi"));
+    QCOMPARE(text, longest + QStringLiteral("\nToka rivi\nKolmas rivi"));
+    QVERIFY(textHeight >= 3 * lineHeight && textHeight < 4 * lineHeight);  // no line wraps
     QVERIFY(!hasIcon);
     QVERIFY(fixedSize);
     QVERIFY(closeBoxOnly);

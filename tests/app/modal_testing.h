@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,4 +56,26 @@ class ModalDriver {
   QDeadlineTimer deadline_{BoundMilliseconds};
   bool acted_ = false;
   bool forcedClose_ = false;
+};
+
+// The one push button of a window, or null when it has none or several.
+inline QPushButton* OnlyButton(QWidget* window) {
+  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+  return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+// Counts the times a watched field is entered: focus that arrives for any reason other than
+// its window being activated again.
+class EntryCounter : public QObject {
+ public:
+  int entries = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+      ++entries;
+    }
+    return false;
+  }
 };
