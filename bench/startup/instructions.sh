@@ -4,10 +4,15 @@
 # it shows what a change to start-up saves. Needs valgrind.
 #
 #   bench/startup/instructions.sh [BUILD_DIR]     (default: build)
+#
+# Build first: cmake --build BUILD_DIR --target vaihtovakka bare_window startup_probe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 probe=$build/bench/startup/startup_probe
+for binary in "$build/app/vaihtovakka" "$build/bench/startup/bare_window" "$probe"; do
+  [ -x "$binary" ] || { echo "instructions.sh: $binary is missing: build it first" >&2; exit 1; }
+done
 
 source "$here/../../tests/e2e/harness.sh"
 e2e_start_x

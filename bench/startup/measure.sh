@@ -14,6 +14,9 @@ runs=${2:-20}
 program=$build/app/vaihtovakka
 bare=$build/bench/startup/bare_window
 probe=$build/bench/startup/startup_probe
+for binary in "$program" "$bare" "$probe"; do
+  [ -x "$binary" ] || { echo "measure.sh: $binary is missing: build it first" >&2; exit 1; }
+done
 
 source "$here/../../tests/e2e/harness.sh"
 e2e_start_x
