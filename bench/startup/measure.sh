@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up figures under Xvfb with openbox: time from exec to the first visible window,
-# and resident memory (VmRSS, VmHWM) at that moment, for the program and for a bare Qt
-# window with two line edits. The two take turns, each going first every other round, so
+# and resident memory (VmRSS, VmHWM) and CPU time used at that moment, for the program
+# and for a bare Qt window with two line edits. The two take turns, each going first every other round, so
 # that machine load and cache effects hit both alike; medians are reported.
 #
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS]     (defaults: build, 20)
