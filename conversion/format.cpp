@@ -62,9 +62,10 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), digits.data());
   WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), digits.data() + 9);
 
-  int first_dropped = exponent + decimals;
-  if (first_dropped < 0) return result;
-  first_dropped = std::min({first_dropped, precision, kWidth});
+  const std::int64_t index_to_drop = std::int64_t{exponent} + decimals;  // no overflow for any int
+  if (index_to_drop < 0) return result;
+  const int first_dropped =
+      static_cast<int>(std::min<std::int64_t>({index_to_drop, std::max(precision, 0), kWidth}));
 
   int length = first_dropped;
   if (first_dropped < kWidth && digits[first_dropped] >= '5') {  // half away from zero

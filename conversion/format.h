@@ -30,9 +30,9 @@ struct DecimalDigits {
 
 // Two-stage rounding: the value is scaled to an 18-digit integer in extended arithmetic
 // (rounded to nearest), and that digit string is then rounded half away from zero at
-// `decimals` places, keeping at most `precision` digits. Example: the extended value
-// nearest 2.675 lies below 2.675 but reads 267500000000000000 at 18 digits, so with
-// decimals 2 it becomes digits "268", exponent 1.
+// `decimals` places, keeping at most `precision` digits (a negative precision keeps
+// none). Example: the extended value nearest 2.675 lies below 2.675 but reads
+// 267500000000000000 at 18 digits, so with decimals 2 it becomes digits "268", exponent 1.
 DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision);
 
 // The amount with exactly two decimals and the current separator ("16,82", "-0,01",

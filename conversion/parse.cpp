@@ -1,7 +1,6 @@
 #include "conversion/parse.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "conversion/exceptions.h"
@@ -28,7 +27,8 @@ class DigitAccumulator {
       value_ = Extended::FromUInt64(integer_);
     }
     if (flags_.overflow) return;  // infinity stays infinity, and the text is rejected anyway
-    value_ = Add(Multiply(value_, kTen, flags_), Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
+    value_ =
+        Add(Multiply(value_, kTen, flags_), Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
   }
 
   Extended value() const { return exact_ ? Extended::FromUInt64(integer_) : value_; }
@@ -37,10 +37,10 @@ class DigitAccumulator {
  private:
   static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;  // × 10 + 9 still fits
   static constexpr Extended kTen = Extended(false, Extended::kExponentBias + 3, 0xA000000000000000);
-  bool exact_ = true;          // the value is integer_; otherwise value_
+  bool exact_ = true;  // the value is integer_; otherwise value_
   std::uint64_t integer_ = 0;
   Extended value_;
-  Flags flags_;                // conditions met so far
+  Flags flags_;  // conditions met so far
 };
 
 [[noreturn]] void Reject(std::string_view text) {
@@ -84,7 +84,7 @@ Extended ParseAmount(std::string_view text) {
     ++at;
     const bool exponent_negative = next_is('-');
     if (exponent_negative || next_is('+')) ++at;
-    // Three digits reach 500 at most once; a fourth ends the exponent at 4999.
+    // Reading stops once the magnitude reaches 500, so it never exceeds 4999.
     while (exponent < 500 && next_is_digit()) exponent = exponent * 10 + (text[at++] - '0');
     if (exponent_negative) exponent = -exponent;
   }

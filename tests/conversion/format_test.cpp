@@ -2,7 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "conversion/powers_of_ten.h"
 #include "test_support.h"
 
 namespace conversion {
@@ -34,7 +41,8 @@ std::vector<FormatCase> Table() {
       {"~0.995", Extended(false, 0x3FFE, 0xFEB851EB851EB852), "995000000000000000", 0, "1,00"},
       {"~9.995", Extended(false, 0x4002, 0x9FEB851EB851EB85), "999500000000000000", 1, "10,00"},
       {"~99.995", Extended(false, 0x4005, 0xC7FD70A3D70A3D71), "999950000000000000", 2, "100,00"},
-      {"~1.0049999999999999999", Extended(false, 0x3FFF, 0x80A3D70A3D70A3D6), "100500000000000000", 1, "1,01"},
+      {"~1.0049999999999999999", Extended(false, 0x3FFF, 0x80A3D70A3D70A3D6), "100500000000000000", 1,
+       "1,01"},
       {"~12345678901234.56", Extended(false, 0x402A, 0xB3A73CE2FF28F5C3), "123456789012345600", 14,
        "12345678901234,60"},
       {"~123456789012345.67", Extended(false, 0x402D, 0xE0910C1BBEF3570A), "123456789012345670", 15,
@@ -47,7 +55,8 @@ std::vector<FormatCase> Table() {
       {"1e20", FromDouble(1e20), "100000000000000000", 21, "1E20"},
       {"-123456789012345678", Extended::FromInt64(-123456789012345678), "123456789012345678", 18,
        "-1,23456789012346E17"},
-      {"-largest", Extended(true, 0x7FFE, ~std::uint64_t{0}), "118973149535723176", 4933, "-1,18973149535723E4932"},
+      {"-largest", Extended(true, 0x7FFE, ~std::uint64_t{0}), "118973149535723176", 4933,
+       "-1,18973149535723E4932"},
       {"~-0.004", Extended(true, 0x3FF7, 0x83126E978D4FDF3B), "400000000000000000", -2, "0,00"},
       {"~-0.005", Extended(true, 0x3FF7, 0xA3D70A3D70A3D70A), "500000000000000000", -2, "-0,01"},
       {"-1.5", FromDouble(-1.5), "150000000000000000", 1, "-1,50"},
@@ -85,6 +94,53 @@ TEST(ToDecimalDigits, FirstStageScalesToEighteenDigits) {
   }
 }
 
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+long double ToHardware(Extended x) {
+  long double h = 0;
+  std::memcpy(&h, x.Bytes().data(), 10);
+  return h;
+}
+
+// The first stage written out with the x87 itself: estimate the exponent, scale through
+// the three tables, round, divide by ten if there are 19 digits, round again.
+std::uint64_t HardwareFirstStage(Extended value, int& exponent) {
+  exponent = (((value.biased_exponent() - Extended::kExponentBias) * 19728) >> 16) + 1;
+  volatile long double x = std::fabs(ToHardware(value));
+  const int n = DecimalDigits::kMaxDigits - exponent, magnitude = std::abs(n);
+  const auto apply = [&](Extended factor) { x = n < 0 ? x / ToHardware(factor) : x * ToHardware(factor); };
+  apply(kPowersOfTen[magnitude % 32]);
+  if ((magnitude / 32) % 16 != 0) apply(kPowersOfTenBy32[(magnitude / 32) % 16]);
+  if (magnitude / 512 != 0) apply(kPowersOfTenBy512[magnitude / 512]);
+  x = std::nearbyint(x);
+  if (x >= 1e18L) {
+    x = x / 10;
+    ++exponent;
+  }
+  return static_cast<std::uint64_t>(std::nearbyint(x));
+}
+#endif
+
+TEST(ToDecimalDigits, FirstStageMatchesTheX87OverTheWholeRange) {
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 200'000; ++i) {
+    const auto biased_exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
+    const Extended value(random() % 2, biased_exponent, random() | Extended::kIntegerBit);
+    int exponent = 0;
+    std::string expected = std::to_string(HardwareFirstStage(value, exponent));
+    expected = std::string(18 - std::min<std::size_t>(expected.size(), 18), '0') + expected;
+    expected.erase(expected.find_last_not_of('0') + 1);
+    const DecimalDigits decimal = ToDecimalDigits(value, 10000, 18);
+    ASSERT_EQ(decimal.Digits(), expected) << Hex(value);
+    if (!expected.empty()) {
+      ASSERT_EQ(decimal.exponent, exponent) << Hex(value);
+    }
+  }
+#else
+  GTEST_SKIP() << "long double is not the x87 extended format here";
+#endif
+}
+
 TEST(ToDecimalDigits, SecondStageRoundsHalfAwayFromZero) {
   const struct {
     double value;
@@ -92,14 +148,22 @@ TEST(ToDecimalDigits, SecondStageRoundsHalfAwayFromZero) {
     int exponent;
     bool negative;
   } cases[] = {
-      {-2.5, "25", 1, true},       {0.125, "13", 0, false},   {9.999, "1", 2, false},
-      {-0.004, "", -2, false},      {0.0001, "", 0, false},    {123.0, "123", 3, false},
+      {-2.5, "25", 1, true},   {0.125, "13", 0, false}, {9.999, "1", 2, false},
+      {-0.004, "", -2, false}, {0.0001, "", 0, false},  {123.0, "123", 3, false},
   };
   for (const auto& c : cases) {
     const DecimalDigits decimal = ToDecimalDigits(FromDouble(c.value), 2, 15);
     EXPECT_EQ(decimal.Digits(), c.digits) << c.value;
     EXPECT_EQ(decimal.exponent, c.exponent) << c.value;
     EXPECT_EQ(decimal.negative, c.negative) << c.value;
+  }
+}
+
+TEST(ToDecimalDigits, PrecisionZeroOrBelowKeepsOnlyACarry) {
+  for (const int precision : {0, -1, -100}) {
+    EXPECT_EQ(ToDecimalDigits(FromDouble(7), 2, precision).Digits(), "1") << precision;
+    EXPECT_EQ(ToDecimalDigits(FromDouble(7), 2, precision).exponent, 2) << precision;
+    EXPECT_EQ(ToDecimalDigits(FromDouble(3), 2, precision).Digits(), "") << precision;
   }
 }
 

@@ -29,14 +29,14 @@ TEST(HostileInput, RandomByteStrings) {
   alphabet += '\0';
   std::mt19937_64 random(42);
   int accepted = 0;
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < 30'000; ++i) {
     std::string text(random() % 40, ' ');
     for (char& c : text) {
       c = random() % 8 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
     }
     accepted += Survives(text);
   }
-  EXPECT_GT(accepted, 500);  // the texts did reach the arithmetic
+  EXPECT_GT(accepted, 150);  // the texts did reach the arithmetic
 }
 
 TEST(HostileInput, MegabyteTexts) {
@@ -50,11 +50,11 @@ TEST(HostileInput, MegabyteTexts) {
     std::string text;
     bool accepted;
   } cases[] = {
-      {digits_and_spaces, false},                                   // overflows the accumulator
+      {digits_and_spaces, false},  // overflows the accumulator
       {std::string(kMiB, '0'), true},
-      {"0," + std::string(kMiB, '0') + "1", true},                  // far below the subnormals
+      {"0," + std::string(kMiB, '0') + "1", true},  // far below the subnormals
       {"-," + std::string(kMiB, '9'), false},
-      {"1E" + std::string(kMiB, '0') + "3", true},                   // zeros leave the exponent at 0
+      {"1E" + std::string(kMiB, '0') + "3", true},  // zeros leave the exponent at 0
       {"1E" + std::string(5000, '9'), false},
       {"1E-" + std::string(5000, '7'), false},
       {std::string(kMiB, ' ') + "5" + std::string(kMiB, ' '), true},

@@ -24,15 +24,16 @@ TEST(Rate, EverydayChain) {
     bool to_markka;
     const char* expected;
   } cases[] = {
-      {"5", true, "29,73"},          {"100", false, "16,82"},         {"1 234,56", true, "7340,36"},
-      {"1 234 567,89", false, "207639,41"}, {"-1", true, "-5,95"},    {"0,001", true, "0,01"},
+      {"5", true, "29,73"},          {"100", false, "16,82"},
+      {"1 234,56", true, "7340,36"}, {"1 234 567,89", false, "207639,41"},
+      {"-1", true, "-5,95"},         {"0,001", true, "0,01"},
   };
   for (const auto& c : cases) EXPECT_EQ(Convert(c.text, c.to_markka), c.expected) << c.text;
 }
 
 TEST(Rate, EuroToMarkkaOverflowsFromAbout2_0009847325e4931) {
-  const Extended below(false, 0x7FFC, 0xAC23C22116CBF8A4);      // nearest 2e4931
-  const Extended above(false, 0x7FFC, 0xAC39CACD64C299EB);      // nearest 2.001e4931
+  const Extended below(false, 0x7FFC, 0xAC23C22116CBF8A4);  // nearest 2e4931
+  const Extended above(false, 0x7FFC, 0xAC39CACD64C299EB);  // nearest 2.001e4931
   EXPECT_FALSE(EuroToMarkka(below).IsInfinity());
   EXPECT_FALSE(EuroToMarkka(-below).IsInfinity());
   EXPECT_THROW(EuroToMarkka(above), EOverflow);
