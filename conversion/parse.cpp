@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "conversion/exceptions.h"
 #include "conversion/scale.h"
@@ -48,12 +49,6 @@ class DigitAccumulator {
 }
 
 }  // namespace
-
-std::string StripSpaces(std::string_view text) {
-  std::string result(text.size(), '\0');
-  result.erase(std::remove_copy(text.begin(), text.end(), result.begin(), ' '), result.end());
-  return result;
-}
 
 Extended ParseAmount(std::string_view text) {
   const char separator = DecimalSeparator();

@@ -15,8 +15,9 @@ inline constexpr Extended MarkkaRate =
 // finite value (euro from about 2.0009847325e4931), EInvalidOp for a signalling NaN.
 Extended EuroToMarkka(Extended euro);
 
-// markka ÷ MarkkaRate, rounded once. The rate exceeds 1, so no number overflows;
-// only a signalling NaN fails (EInvalidOp), and no amount text reads as one.
+// markka ÷ MarkkaRate, rounded once to nearest: 100 gives 16.8187926461511034…, which
+// the formatter writes as 16,82. The rate exceeds 1, so no number overflows; only a
+// signalling NaN fails (EInvalidOp), and no amount text reads as one.
 Extended MarkkaToEuro(Extended markka);
 
 }  // namespace conversion

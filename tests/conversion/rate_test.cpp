@@ -46,6 +46,20 @@ TEST(Rate, EuroToMarkkaOverflowsFromAbout2_0009847325e4931) {
   }
 }
 
+// The product overflows exactly when it reaches (2^64 − 1/2) × 2^16320, the half-way
+// point above the largest finite value. Worked out with exact rationals: the euro amount
+// below gives (2^64 − 0.318…) × 2^16320, which rounds up and overflows; the one a unit in
+// the last place lower gives (2^64 − 1.80…) × 2^16320, which rounds to (2^64 − 2) × 2^16320.
+TEST(Rate, EuroToMarkkaOverflowBoundaryIsExact) {
+  const Extended first_overflowing(false, 0x7FFC, 0xAC3974AEEFDD5E7E);
+  const Extended last_finite(false, 0x7FFC, 0xAC3974AEEFDD5E7D);
+  for (const bool negative : {false, true}) {
+    const Extended product(negative, 0x7FFE, 0xFFFFFFFFFFFFFFFE);
+    EXPECT_PRED2(Identical, EuroToMarkka(negative ? -last_finite : last_finite), product);
+    EXPECT_THROW(EuroToMarkka(negative ? -first_overflowing : first_overflowing), EOverflow);
+  }
+}
+
 TEST(Rate, NextConversionAfterAnOverflowIsUnaffected) {
   SeparatorScope separator(',');
   const Extended before = EuroToMarkka(FromDouble(5));
