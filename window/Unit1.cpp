@@ -60,7 +60,6 @@ void TForm1::AdaptToScreen() {
     windowFontPixels = qRound(windowFontPixels * pixelsPerInch / storedPixelsPerInch);
   QFont windowFont = font();
   windowFont.setPixelSize(windowFontPixels);
-  setFont(windowFont);
 
   const int textHeight = QFontMetrics(windowFont).height();
   const auto scaled = [&](int value) {
@@ -75,6 +74,9 @@ void TForm1::AdaptToScreen() {
     control->setGeometry(scaled(stored.x()), scaled(stored.y()), scaled(stored.width()),
                          scaled(stored.height()));
   }
+  // Only now: set before the controls have their own sizes, the window font would be
+  // resolved into each of them at a size that is never shown.
+  setFont(windowFont);
 
   for (QLabel* label : {Label1, Label2, Label3}) label->resize(label->sizeHint());
   for (QLineEdit* field : {Edit1, Edit2})
