@@ -1,0 +1,14 @@
+// Amount conversion between markka and euro: reading amount texts, the rate arithmetic
+// in x87 extended precision, and writing amounts with two decimals. No user interface.
+#ifndef CONVERSION_CONVERSION_H
+#define CONVERSION_CONVERSION_H
+
+#include "conversion/exceptions.h"
+#include "conversion/extended.h"
+#include "conversion/format.h"
+#include "conversion/parse.h"
+#include "conversion/rate.h"
+#include "conversion/scale.h"
+#include "conversion/separator.h"
+
+#endif  // CONVERSION_CONVERSION_H

@@ -1,0 +1,103 @@
+// The x87 80-bit extended floating-point format in portable integer arithmetic.
+//
+// Every operation computes its exact result (a 64-bit significand plus the bits
+// below it, the lowest of them sticky) and leaves through one round-and-pack step:
+// 64-bit significand, round to nearest with ties to even, results below the normal
+// range denormalised and then rounded (the x87 with underflow masked), results
+// beyond the largest finite value becoming infinity with the overflow flag set.
+// Nothing here reads or changes the processor's floating-point state.
+#ifndef CONVERSION_EXTENDED_H
+#define CONVERSION_EXTENDED_H
+
+#include <array>
+#include <compare>
+#include <cstdint>
+
+namespace conversion {
+
+// Conditions an operation met. Operations only ever set flags, so one value can
+// collect the conditions of a whole computation.
+struct Flags {
+  bool overflow = false;        // a finite result was beyond the largest finite value
+  bool invalid = false;         // 0 × inf, inf − inf, 0/0, inf/inf, a signalling NaN operand, ...
+  bool divide_by_zero = false;  // finite nonzero ÷ zero
+
+  bool Any() const { return overflow || invalid || divide_by_zero; }
+};
+
+class Extended {
+ public:
+  static constexpr int kExponentBias = 16383;
+  static constexpr std::uint16_t kMaxBiasedExponent = 0x7FFF;  // infinities and NaNs
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+  constexpr Extended() = default;  // +0
+  constexpr Extended(bool negative, std::uint16_t biased_exponent, std::uint64_t significand)
+      : significand_(significand),
+        sign_exponent_(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biased_exponent & 0x7FFF))) {}
+
+  // The memory image, least significant byte first: significand, then sign and exponent.
+  static constexpr Extended FromBytes(const std::array<std::uint8_t, 10>& bytes) {
+    std::uint64_t significand = 0;
+    for (int i = 7; i >= 0; --i) significand = (significand << 8) | bytes[i];
+    Extended value;
+    value.significand_ = significand;
+    value.sign_exponent_ = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
+    return value;
+  }
+  constexpr std::array<std::uint8_t, 10> Bytes() const {
+    std::array<std::uint8_t, 10> bytes{};
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(significand_ >> (8 * i));
+    bytes[8] = static_cast<std::uint8_t>(sign_exponent_);
+    bytes[9] = static_cast<std::uint8_t>(sign_exponent_ >> 8);
+    return bytes;
+  }
+
+  // Exact for every 64-bit integer.
+  static Extended FromInt64(std::int64_t value);
+  static Extended FromUInt64(std::uint64_t value);
+
+  constexpr bool negative() const { return (sign_exponent_ & 0x8000) != 0; }
+  constexpr std::uint16_t biased_exponent() const { return sign_exponent_ & 0x7FFF; }
+  constexpr std::uint64_t significand() const { return significand_; }
+
+  constexpr bool IsNaN() const {
+    return biased_exponent() == kMaxBiasedExponent && (significand_ << 1) != 0;
+  }
+  constexpr bool IsInfinity() const {
+    return biased_exponent() == kMaxBiasedExponent && significand_ == kIntegerBit;
+  }
+  constexpr bool IsZero() const { return significand_ == 0 && biased_exponent() == 0; }
+
+  // Flips the sign bit only, as the x87 does: exact, even for zeros and NaNs.
+  constexpr Extended operator-() const {
+    Extended result = *this;
+    result.sign_exponent_ ^= 0x8000;
+    return result;
+  }
+  constexpr Extended Abs() const { return negative() ? -*this : *this; }
+
+  // Numeric comparison: −0 equals +0; a NaN is unordered with everything.
+  friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
+  friend bool operator==(const Extended& a, const Extended& b) { return (a <=> b) == 0; }
+
+ private:
+  std::uint64_t significand_ = 0;     // bit 63 is the explicit integer bit
+  std::uint16_t sign_exponent_ = 0;   // bit 15 the sign, bits 0..14 the exponent biased by 16383
+};
+
+// Rounded operations. Each adds the conditions it meets to `flags`.
+Extended Add(Extended a, Extended b, Flags& flags);
+Extended Multiply(Extended a, Extended b, Flags& flags);
+Extended Divide(Extended a, Extended b, Flags& flags);
+
+// The nearest integer, ties to even (0.5 → 0, 1.5 → 2, −2.5 → −2), as an extended value.
+Extended RoundToInteger(Extended a, Flags& flags);
+
+// The nearest 64-bit integer, ties to even. A NaN, an infinity or a value outside the
+// int64 range sets `invalid` and gives INT64_MIN, the x87's integer indefinite.
+std::int64_t RoundToInt64(Extended a, Flags& flags);
+
+}  // namespace conversion
+
+#endif  // CONVERSION_EXTENDED_H

@@ -1,0 +1,27 @@
+// Reading amount texts.
+#ifndef CONVERSION_PARSE_H
+#define CONVERSION_PARSE_H
+
+#include <string>
+#include <string_view>
+
+#include "conversion/extended.h"
+
+namespace conversion {
+
+// The text without its spaces (code 32 only; tabs and byte 160 stay). "1 234,5" → "1234,5".
+std::string StripSpaces(std::string_view text);
+
+// Reads [spaces] [+|-] digits [separator digits] [(E|e) [+|-] digits] [spaces], with at
+// least one digit or the separator before the exponent, and the separator current at
+// the call. The value is accumulated digit by digit (× 10, then + digit, each rounded),
+// then scaled by 10^(exponent − fraction digits), then negated for '-'. Overflow
+// anywhere in that rejects the text, even if scaling would bring it back in range.
+// Example: with ',' "1," and thirty zeros accumulates 10^30, not exact in 64 bits,
+// so dividing by the table's 10^30 gives 1 − 2^-64, not 1.
+// Throws EConvertError("'<text>' is not a valid floating point value") on rejection.
+Extended ParseAmount(std::string_view text);
+
+}  // namespace conversion
+
+#endif  // CONVERSION_PARSE_H

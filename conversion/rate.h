@@ -1,0 +1,25 @@
+// The fixed markka–euro rate and the two conversions.
+#ifndef CONVERSION_RATE_H
+#define CONVERSION_RATE_H
+
+#include "conversion/extended.h"
+
+namespace conversion {
+
+// The extended value nearest to 5.94573 (about 9.76e-20 below it).
+inline constexpr Extended MarkkaRate =
+    Extended::FromBytes({0x5D, 0x16, 0x13, 0x9B, 0x8F, 0x6B, 0x43, 0xBE, 0x01, 0x40});
+
+// euro × MarkkaRate, rounded once. Throws EOverflow when the product rounds beyond the
+// largest finite value (euro from about 2.0009847325e4931), EInvalidOp for a NaN.
+Extended EuroToMarkka(Extended euro);
+
+// markka ÷ MarkkaRate, rounded once. The rate exceeds 1, so no number overflows.
+Extended MarkkaToEuro(Extended markka);
+
+// Throws the failure of the first condition set in `flags`; does nothing when none is.
+void ThrowIfRaised(const Flags& flags);
+
+}  // namespace conversion
+
+#endif  // CONVERSION_RATE_H
