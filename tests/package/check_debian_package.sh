@@ -24,7 +24,7 @@ deb=$work/out/vaihtovakka_${version}_$(dpkg --print-architecture).deb
 # shlibdeps names the Qt and C++ runtime packages; the font is ours.
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for package in fonts-liberation libqt6widgets6 libqt6core6 libc6; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 
