@@ -1,11 +1,337 @@
-#include "conversion/conversion.h"
+#include "conversion/extended.h"
+
+#include <bit>
+#include <climits>
+
 namespace conversion {
-Extended Extended::FromInt64(std::int64_t) { return {}; }
-Extended Extended::FromUInt64(std::uint64_t) { return {}; }
-std::partial_ordering operator<=>(const Extended&, const Extended&) { return std::partial_ordering::unordered; }
-Extended Add(Extended a, Extended, Flags&) { return a; }
-Extended Multiply(Extended a, Extended, Flags&) { return a; }
-Extended Divide(Extended a, Extended, Flags&) { return a; }
-Extended RoundToInteger(Extended a, Flags&) { return a; }
-std::int64_t RoundToInt64(Extended, Flags&) { return 0; }
+namespace {
+
+constexpr int kBias = Extended::kExponentBias;
+constexpr std::uint64_t kIntegerBit = Extended::kIntegerBit;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+
+// An unsigned 128-bit number.
+struct Wide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+// The full product, from 32-bit halves so that no wider type is needed.
+Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
+  const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
+  const std::uint64_t low_low = a_low * b_low;
+  const std::uint64_t low_high = a_low * b_high;
+  const std::uint64_t high_low = a_high * b_low;
+  const std::uint64_t high_high = a_high * b_high;
+  const std::uint64_t middle = (low_low >> 32) + (low_high & 0xFFFFFFFF) + (high_low & 0xFFFFFFFF);
+  return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32),
+          (middle << 32) | (low_low & 0xFFFFFFFF)};
 }
+
+// (high:low) ÷ divisor for high < divisor and divisor ≥ 2^63, so that the quotient fits
+// in 64 bits: schoolbook division by the divisor's two 32-bit digits.
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) {
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const std::uint64_t divisor_high = divisor >> 32, divisor_low = divisor & 0xFFFFFFFF;
+  const std::uint64_t low_high = low >> 32, low_low = low & 0xFFFFFFFF;
+
+  // Each quotient digit is estimated from the leading digits and corrected at most twice.
+  std::uint64_t digit_high = high / divisor_high;
+  std::uint64_t partial = high - digit_high * divisor_high;
+  while (digit_high >= kBase || digit_high * divisor_low > ((partial << 32) | low_high)) {
+    --digit_high;
+    partial += divisor_high;
+    if (partial >= kBase) break;
+  }
+  const std::uint64_t middle = (high << 32) + low_high - digit_high * divisor;  // < divisor
+
+  std::uint64_t digit_low = middle / divisor_high;
+  partial = middle - digit_low * divisor_high;
+  while (digit_low >= kBase || digit_low * divisor_low > ((partial << 32) | low_low)) {
+    --digit_low;
+    partial += divisor_high;
+    if (partial >= kBase) break;
+  }
+  remainder = (middle << 32) + low_low - digit_low * divisor;
+  return (digit_high << 32) | digit_low;
+}
+
+// x ÷ 2^count, with every bit shifted out ORed into the lowest bit ("sticky"), so that
+// the rounding step still sees whether the dropped part was zero, below or above half.
+Wide ShiftRightJamming(Wide x, int count) {
+  if (count == 0) return x;
+  if (count < 64) {
+    return {x.high >> count,
+            (x.high << (64 - count)) | (x.low >> count) | ((x.low << (64 - count)) != 0)};
+  }
+  if (count == 64) return {0, x.high | (x.low != 0)};
+  if (count < 128) {
+    return {0, (x.high >> (count - 64)) | (((x.high << (128 - count)) | x.low) != 0)};
+  }
+  return {0, (x.high | x.low) != 0};
+}
+
+enum class Kind { kZero, kFinite, kInfinity, kNaN, kUnsupported };
+
+// A value taken apart. For kFinite the significand is normalised (bit 63 set) and the
+// exponent is unbounded below: value = significand × 2^(exponent − 16383 − 63).
+struct Unpacked {
+  Kind kind;
+  bool negative;
+  std::int32_t exponent;
+  std::uint64_t significand;
+};
+
+Unpacked Unpack(Extended x) {
+  const std::uint64_t significand = x.significand();
+  const std::int32_t exponent = x.biased_exponent();
+  Unpacked result{Kind::kFinite, x.negative(), exponent, significand};
+  if (exponent == Extended::kMaxBiasedExponent) {
+    if (!(significand & kIntegerBit)) {
+      result.kind = Kind::kUnsupported;  // pseudo-infinity or pseudo-NaN
+    } else {
+      result.kind = significand == kIntegerBit ? Kind::kInfinity : Kind::kNaN;
+    }
+  } else if (exponent == 0) {
+    if (significand == 0) {
+      result.kind = Kind::kZero;
+    } else {  // subnormal (or pseudo-denormal): weighs as exponent 1
+      const int shift = std::countl_zero(significand);
+      result.exponent = 1 - shift;
+      result.significand = significand << shift;
+    }
+  } else if (!(significand & kIntegerBit)) {
+    result.kind = Kind::kUnsupported;  // unnormal: the x87 refuses it
+  }
+  return result;
+}
+
+Extended Infinity(bool negative) { return Extended(negative, Extended::kMaxBiasedExponent, kIntegerBit); }
+
+// The x87's "real indefinite", its answer to every invalid operation.
+Extended DefaultNaN() { return Extended(true, Extended::kMaxBiasedExponent, kIntegerBit | kQuietBit); }
+
+bool IsSignalling(const Unpacked& x) { return x.kind == Kind::kNaN && !(x.significand & kQuietBit); }
+
+// Returns the first NaN operand made quiet; a signalling NaN or an unsupported encoding
+// is an invalid operation.
+Extended PropagateNaN(Extended a, const Unpacked& x, Extended b, const Unpacked& y, Flags& flags) {
+  if (x.kind == Kind::kUnsupported || y.kind == Kind::kUnsupported) {
+    flags.invalid = true;
+    return DefaultNaN();
+  }
+  if (IsSignalling(x) || IsSignalling(y)) flags.invalid = true;
+  const Extended nan = x.kind == Kind::kNaN ? a : b;
+  return Extended(nan.negative(), Extended::kMaxBiasedExponent, nan.significand() | kQuietBit);
+}
+
+bool IsNaNLike(const Unpacked& x) { return x.kind == Kind::kNaN || x.kind == Kind::kUnsupported; }
+
+Extended Invalid(Flags& flags) {
+  flags.invalid = true;
+  return DefaultNaN();
+}
+
+// The one rounding step. The exact value is (significand + extra / 2^64) × 2^(exponent −
+// 16383 − 63) with bit 63 of the significand set; the lowest bit of `extra` may be sticky.
+// Rounds to 64 bits, to nearest, ties to even: extra above 2^63 rounds up, below rounds
+// down, exactly 2^63 rounds to the even significand. A result below the normal range is
+// first shifted down to the subnormal exponent and then rounded once, as the x87 does
+// with underflow masked. A rounded result beyond the largest finite value is infinity,
+// with the overflow flag set. Example: significand 0xFFFFFFFFFFFFFFFF with extra 2^63 is
+// a tie whose even neighbour is 2^64, so the result is significand 2^63 one exponent up.
+Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
+                      std::uint64_t extra, Flags& flags) {
+  if (exponent <= 0) {
+    const Wide shifted = ShiftRightJamming({significand, extra}, 1 - exponent);
+    significand = shifted.high;
+    extra = shifted.low;
+    exponent = 0;
+  }
+  if (extra > kIntegerBit || (extra == kIntegerBit && (significand & 1))) {
+    ++significand;
+    if (significand == 0) {  // carried out of the top: 1.11…1 became 10.00…0
+      significand = kIntegerBit;
+      ++exponent;
+    } else if (exponent == 0 && (significand & kIntegerBit)) {
+      exponent = 1;  // a subnormal rounded up to the smallest normal value
+    }
+  }
+  if (exponent >= Extended::kMaxBiasedExponent) {
+    flags.overflow = true;
+    return Infinity(negative);
+  }
+  return Extended(negative, static_cast<std::uint16_t>(exponent), significand);
+}
+
+Extended Pack(const Unpacked& x, Flags& flags) {
+  return RoundAndPack(x.negative, x.exponent, x.significand, 0, flags);
+}
+
+Extended AddMagnitudes(Unpacked x, Unpacked y, Flags& flags) {
+  if (x.exponent < y.exponent) std::swap(x, y);
+  const Wide aligned = ShiftRightJamming({y.significand, 0}, x.exponent - y.exponent);
+  std::uint64_t high = x.significand + aligned.high;
+  std::uint64_t low = aligned.low;
+  std::int32_t exponent = x.exponent;
+  if (high < x.significand) {  // carry: shift the sum down one place, keeping the sticky bit
+    low = (high << 63) | (low >> 1) | (low & 1);
+    high = (high >> 1) | kIntegerBit;
+    ++exponent;
+  }
+  return RoundAndPack(x.negative, exponent, high, low, flags);
+}
+
+Extended SubtractMagnitudes(Unpacked x, Unpacked y, Flags& flags) {
+  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+    std::swap(x, y);
+  } else if (x.exponent == y.exponent && x.significand == y.significand) {
+    return Extended();  // x − x is +0 when rounding to nearest
+  }
+  // The result takes the sign of the larger magnitude, now x.
+  const Wide aligned = ShiftRightJamming({y.significand, 0}, x.exponent - y.exponent);
+  std::uint64_t low = 0 - aligned.low;
+  std::uint64_t high = x.significand - aligned.high - (aligned.low != 0);
+  std::int32_t exponent = x.exponent;
+  if (high == 0) {  // cancellation of a whole word; only when the exponents differ by ≤ 1
+    high = low;
+    low = 0;
+    exponent -= 64;
+  }
+  const int shift = std::countl_zero(high);
+  if (shift > 0) {
+    high = (high << shift) | (low >> (64 - shift));
+    low <<= shift;
+    exponent -= shift;
+  }
+  return RoundAndPack(x.negative, exponent, high, low, flags);
+}
+
+}  // namespace
+
+Extended Extended::FromUInt64(std::uint64_t value) {
+  if (value == 0) return Extended();
+  const int shift = std::countl_zero(value);
+  return Extended(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
+}
+
+Extended Extended::FromInt64(std::int64_t value) {
+  const std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const Extended result = FromUInt64(magnitude);
+  return value < 0 ? -result : result;
+}
+
+std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
+  const Unpacked x = Unpack(a), y = Unpack(b);
+  if (IsNaNLike(x) || IsNaNLike(y)) return std::partial_ordering::unordered;
+  if (x.kind == Kind::kZero && y.kind == Kind::kZero) return std::partial_ordering::equivalent;
+  // Magnitudes order as (exponent, significand) once normalised; zero lies below all.
+  const auto magnitude_order = [](const Unpacked& p, const Unpacked& q) {
+    if (p.kind == Kind::kZero || q.kind == Kind::kZero) {
+      return (p.kind != Kind::kZero) <=> (q.kind != Kind::kZero);
+    }
+    if (p.exponent != q.exponent) return p.exponent <=> q.exponent;
+    return p.significand <=> q.significand;
+  };
+  const bool x_negative = x.negative && x.kind != Kind::kZero;
+  const bool y_negative = y.negative && y.kind != Kind::kZero;
+  if (x_negative != y_negative) return x_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+  const std::strong_ordering order = magnitude_order(x, y);
+  return x_negative ? 0 <=> order : order;
+}
+
+Extended Add(Extended a, Extended b, Flags& flags) {
+  const Unpacked x = Unpack(a), y = Unpack(b);
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
+  if (x.kind == Kind::kInfinity && y.kind == Kind::kInfinity && x.negative != y.negative) {
+    return Invalid(flags);
+  }
+  if (x.kind == Kind::kInfinity) return a;
+  if (y.kind == Kind::kInfinity) return b;
+  if (x.kind == Kind::kZero && y.kind == Kind::kZero) return Extended(x.negative && y.negative, 0, 0);
+  if (y.kind == Kind::kZero) return Pack(x, flags);
+  if (x.kind == Kind::kZero) return Pack(y, flags);
+  return x.negative == y.negative ? AddMagnitudes(x, y, flags) : SubtractMagnitudes(x, y, flags);
+}
+
+Extended Multiply(Extended a, Extended b, Flags& flags) {
+  const Unpacked x = Unpack(a), y = Unpack(b);
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
+  const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kInfinity || y.kind == Kind::kInfinity) {
+    if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Invalid(flags);
+    return Infinity(negative);
+  }
+  if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Extended(negative, 0, 0);
+  Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
+  std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
+  if (!(product.high & kIntegerBit)) {
+    product = {(product.high << 1) | (product.low >> 63), product.low << 1};
+    --exponent;
+  }
+  return RoundAndPack(negative, exponent, product.high, product.low, flags);
+}
+
+Extended Divide(Extended a, Extended b, Flags& flags) {
+  const Unpacked x = Unpack(a), y = Unpack(b);
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
+  const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kInfinity) {
+    return y.kind == Kind::kInfinity ? Invalid(flags) : Infinity(negative);
+  }
+  if (y.kind == Kind::kInfinity) return Extended(negative, 0, 0);
+  if (y.kind == Kind::kZero) {
+    if (x.kind == Kind::kZero) return Invalid(flags);
+    flags.divide_by_zero = true;
+    return Infinity(negative);
+  }
+  if (x.kind == Kind::kZero) return Extended(negative, 0, 0);
+  // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that the
+  // first quotient word has bit 63 set; a second word and the remainder give the rest.
+  std::uint64_t high = x.significand, low = 0;
+  std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
+  if (high >= y.significand) {
+    low = high << 63;
+    high >>= 1;
+    ++exponent;
+  }
+  std::uint64_t remainder = 0;
+  const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
+  const std::uint64_t next = DivideWide(remainder, 0, y.significand, remainder);
+  return RoundAndPack(negative, exponent, quotient, next | (remainder != 0), flags);
+}
+
+// From 2^63 on, the 64-bit significand has no fraction bits left, so adding 2^63 to a
+// smaller magnitude makes the one rounding step round it to an integer, ties to even;
+// subtracting 2^63 again is exact. Example: 2.5 + 2^63 is a tie between 2^63 + 2 and
+// 2^63 + 3 and goes to the even one, so 2.5 gives 2. The sign is put back at the end,
+// so −0.3 gives −0.
+Extended RoundToInteger(Extended a, Flags& flags) {
+  const Unpacked x = Unpack(a);
+  if (IsNaNLike(x)) return PropagateNaN(a, x, a, x, flags);
+  if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;
+  const Extended two_to_63(false, kBias + 63, kIntegerBit);
+  const Extended rounded = Add(Add(a.Abs(), two_to_63, flags), -two_to_63, flags);
+  return x.negative ? -rounded : rounded;
+}
+
+std::int64_t RoundToInt64(Extended a, Flags& flags) {
+  const Extended rounded = RoundToInteger(a, flags);
+  const Unpacked x = Unpack(rounded);
+  if (x.kind == Kind::kZero) return 0;
+  if (x.kind == Kind::kFinite) {
+    const std::int32_t power = x.exponent - kBias;  // the value is at least 2^power
+    if (power < 63) {
+      const auto magnitude = static_cast<std::int64_t>(x.significand >> (63 - power));
+      return x.negative ? -magnitude : magnitude;
+    }
+    if (x.negative && power == 63 && x.significand == kIntegerBit) return INT64_MIN;
+  }
+  flags.invalid = true;
+  return INT64_MIN;
+}
+
+}  // namespace conversion

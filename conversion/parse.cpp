@@ -1,5 +1,101 @@
-#include "conversion/conversion.h"
+#include "conversion/parse.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "conversion/exceptions.h"
+#include "conversion/scale.h"
+#include "conversion/separator.h"
+
 namespace conversion {
-std::string StripSpaces(std::string_view text) { return std::string(text); }
-Extended ParseAmount(std::string_view) { return {}; }
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digit-by-digit value: for each digit, value × 10 then + digit, each rounded.
+// While the value is an integer below 2^64 both steps are exact in 64 significand bits,
+// so a plain integer gives the same results faster; beyond that, extended operations.
+class DigitAccumulator {
+ public:
+  void Push(int digit) {
+    if (exact_) {
+      if (integer_ <= (UINT64_MAX - static_cast<std::uint64_t>(digit)) / 10) {
+        integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+        return;
+      }
+      exact_ = false;
+      value_ = Extended::FromUInt64(integer_);
+    }
+    if (flags_.overflow) return;  // infinity stays infinity, and the text is rejected anyway
+    value_ = Add(Multiply(value_, kTen, flags_), Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
+  }
+
+  Extended value() const { return exact_ ? Extended::FromUInt64(integer_) : value_; }
+  const Flags& flags() const { return flags_; }
+
+ private:
+  static constexpr Extended kTen = Extended(false, Extended::kExponentBias + 3, 0xA000000000000000);
+  bool exact_ = true;          // the value is integer_; otherwise value_
+  std::uint64_t integer_ = 0;
+  Extended value_;
+  Flags flags_;                // conditions met so far
+};
+
+[[noreturn]] void Reject(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
+
+}  // namespace
+
+std::string StripSpaces(std::string_view text) {
+  std::string result(text.size(), '\0');
+  result.erase(std::remove_copy(text.begin(), text.end(), result.begin(), ' '), result.end());
+  return result;
+}
+
+Extended ParseAmount(std::string_view text) {
+  const char separator = DecimalSeparator();
+  std::size_t at = 0;
+  const auto next_is = [&](char c) { return at < text.size() && text[at] == c; };
+  const auto next_is_digit = [&] { return at < text.size() && IsDigit(text[at]); };
+
+  while (next_is(' ')) ++at;
+  const bool negative = next_is('-');
+  if (negative || next_is('+')) ++at;
+
+  DigitAccumulator accumulator;
+  bool mantissa_read = false;  // a digit or the separator
+  while (next_is_digit()) {
+    accumulator.Push(text[at++] - '0');
+    mantissa_read = true;
+  }
+  std::int64_t fraction_digits = 0;
+  if (separator != '\0' && next_is(separator)) {  // a NUL separator never matches
+    ++at;
+    mantissa_read = true;
+    for (; next_is_digit(); ++fraction_digits) accumulator.Push(text[at++] - '0');
+  }
+  if (!mantissa_read) Reject(text);
+
+  int exponent = 0;
+  if (next_is('E') || next_is('e')) {
+    ++at;
+    const bool exponent_negative = next_is('-');
+    if (exponent_negative || next_is('+')) ++at;
+    // Three digits reach 500 at most once; a fourth ends the exponent at 4999.
+    while (exponent < 500 && next_is_digit()) exponent = exponent * 10 + (text[at++] - '0');
+    if (exponent_negative) exponent = -exponent;
+  }
+  while (next_is(' ')) ++at;
+  if (at != text.size()) Reject(text);
+
+  // Any total exponent of −5120 or below scales to zero; the bound keeps it in an int.
+  const std::int64_t total_exponent = std::max<std::int64_t>(exponent - fraction_digits, -5120);
+  Flags flags = accumulator.flags();
+  Extended value = ScaleByPowerOfTen(accumulator.value(), static_cast<int>(total_exponent), flags);
+  if (flags.overflow || flags.invalid) Reject(text);
+  return negative ? -value : value;
+}
+
+}  // namespace conversion

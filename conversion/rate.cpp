@@ -1,6 +1,27 @@
-#include "conversion/conversion.h"
+#include "conversion/rate.h"
+
+#include "conversion/exceptions.h"
+
 namespace conversion {
-Extended EuroToMarkka(Extended euro) { return euro; }
-Extended MarkkaToEuro(Extended markka) { return markka; }
-void ThrowIfRaised(const Flags&) {}
+
+void ThrowIfRaised(const Flags& flags) {
+  if (flags.invalid) throw EInvalidOp("Invalid floating point operation");
+  if (flags.divide_by_zero) throw EZeroDivide("Floating point division by zero");
+  if (flags.overflow) throw EOverflow("Floating point overflow");
 }
+
+Extended EuroToMarkka(Extended euro) {
+  Flags flags;
+  const Extended markka = Multiply(euro, MarkkaRate, flags);
+  ThrowIfRaised(flags);
+  return markka;
+}
+
+Extended MarkkaToEuro(Extended markka) {
+  Flags flags;
+  const Extended euro = Divide(markka, MarkkaRate, flags);
+  ThrowIfRaised(flags);
+  return euro;
+}
+
+}  // namespace conversion

@@ -13,6 +13,8 @@ packages=(
   # end-to-end tests and desktop files
   xvfb xauth openbox xdotool xclip x11-utils imagemagick weston
   desktop-file-utils appstream dpkg-dev file
+  # redrawing the icon's PNG from its SVG
+  librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,105 @@
+#include "app/application.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+#include <vector>
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+
+#include "app/message_windows.h"
+#include "app/regional_settings.h"
+
+namespace app {
+namespace {
+
+// Qt's message handler is process-wide. While the application object is being made, Qt's
+// messages are held back: if no display can be opened they turn into one line, otherwise
+// they go out unchanged once the object stands.
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+QString EnvironmentValue(const char* variable) {
+  return qEnvironmentVariableIsSet(variable) ? '"' + qEnvironmentVariable(variable) + '"'
+                                             : QStringLiteral("unset");
+}
+
+[[noreturn]] void ReportNoDisplay() {
+  const QString line = QStringLiteral("no display found (DISPLAY %1, WAYLAND_DISPLAY %2): "
+                                      "Vaihtovakka needs an X11 or Wayland display\n")
+                           .arg(EnvironmentValue("DISPLAY"), EnvironmentValue("WAYLAND_DISPLAY"));
+  std::fputs(line.toLocal8Bit().constData(), stderr);
+  // The application object is half made: leave without running any destructor.
+  std::_Exit(EXIT_FAILURE);
+}
+
+void ReleaseHeldMessages() {
+  qInstallMessageHandler(previousHandler);
+  for (const HeldMessage& message : heldMessages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    previousHandler(message.type, context, message.text);
+  }
+  heldMessages.clear();
+}
+
+// Qt 6.4 ends with this fatal message, and an abort, when no platform plugin can start:
+// with no display, and also with DISPLAY naming a server that does not answer.
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+    ReportNoDisplay();
+  }
+  if (type == QtFatalMsg) {
+    ReleaseHeldMessages();
+    previousHandler(type, context, text);
+    return;
+  }
+  heldMessages.push_back({type, context.category, text});
+}
+
+QString FailureName(const std::exception& failure) {
+  int status = 0;
+  char* const demangled = abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status);
+  const QString name = QString::fromLatin1(status == 0 ? demangled : typeid(failure).name());
+  std::free(demangled);
+  return name;
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> CreateApplication(char* programName) {
+  // QApplication keeps references to both for its whole life.
+  static int argumentCount = 1;
+  static char* arguments[] = {programName, nullptr};
+
+  previousHandler = qInstallMessageHandler(HoldMessage);
+  auto application = std::make_unique<QApplication>(argumentCount, arguments);
+  ReleaseHeldMessages();
+
+  // The title goes into each caption explicitly: an application display name would be
+  // appended to every window caption on X11.
+  QApplication::setApplicationName(QString::fromLatin1(Title));
+  QApplication::setApplicationVersion(QStringLiteral(VAIHTOVAKKA_VERSION));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
+  application->installEventFilter(new SettingsChangeWatcher(application.get()));
+  return application;
+}
+
+void ShowStartupFailure(const std::exception& failure) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                  QStringLiteral("%1: %2").arg(FailureName(failure), FailureText(QString::fromLocal8Bit(failure.what()))),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace app

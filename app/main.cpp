@@ -1,0 +1,30 @@
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include <QApplication>
+
+#include "app/application.h"
+#include "app/message_windows.h"
+#include "app/regional_settings.h"
+#include "window/Unit1.h"
+#include "window/system_clipboard.h"
+
+int main(int, char* argv[]) {
+  // The extended type is done in software and rounds and traps within each operation:
+  // there is no global arithmetic state to set.
+  app::RefreshDecimalSeparator();
+  const std::unique_ptr<QApplication> application = app::CreateApplication(argv[0]);
+
+  app::DesktopMessages messages;
+  SystemClipboard clipboard;
+  std::unique_ptr<TForm1> Form1;
+  try {
+    Form1 = std::make_unique<TForm1>(messages, clipboard);
+    Form1->show();
+  } catch (const std::exception& failure) {
+    app::ShowStartupFailure(failure);
+    return EXIT_FAILURE;
+  }
+  return QApplication::exec();
+}

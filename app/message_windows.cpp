@@ -1,0 +1,107 @@
+#include "app/message_windows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/application.h"
+
+namespace app {
+namespace {
+
+// Remembers the active window while a modal window runs, and activates it again afterwards.
+// Without a window manager Qt would give the activation to nobody; activating the window
+// hands the focus back to its focused field as a re-activation, not as an enter.
+class ActivationReturn {
+ public:
+  ActivationReturn() : remembered_(QApplication::activeWindow()) {}
+  ~ActivationReturn() {
+    if (remembered_) {
+      remembered_->activateWindow();
+    }
+  }
+  ActivationReturn(const ActivationReturn&) = delete;
+  ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+  QWidget* Window() const { return remembered_; }
+
+ private:
+  QPointer<QWidget> remembered_;  // null when no window of the program was active
+};
+
+QScreen* ScreenOf(const QWidget* window) {
+  return window ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The message window: the text over one "OK" button, in a fixed frame with a close box only.
+// Escape and the close box reject it, OK and Enter accept it; the caller sees no difference.
+class NoticeWindow : public QDialog {
+ public:
+  NoticeWindow(const QString& text, QWidget* owner)
+      : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+        screen_(ScreenOf(owner)) {
+    setWindowTitle(QString::fromLatin1(Title));
+
+    // Qt shows "\r" as a line break under some styles and as a space under others.
+    const QString lines = QString(text).replace(u'\r', u'\n');
+    auto* message = new QLabel(lines, this);
+    message->setTextFormat(Qt::PlainText);
+    message->setFont(QApplication::font("QMessageBox"));
+    message->setWordWrap(true);
+    // As wide as the longest line, but words wrap at half the screen's width.
+    const QRect widthLimit(0, 0, screen_->geometry().width() / 2, 0);
+    message->setFixedWidth(
+        message->fontMetrics().boundingRect(widthLimit, Qt::TextWordWrap, lines).width());
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(message);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+  }
+
+ protected:
+  // Centred on the screen, not over the owner as Qt would; the size is final only here.
+  void showEvent(QShowEvent* event) override {
+    move(screen_->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+  }
+
+ private:
+  QScreen* screen_;  // the screen of the window that was active, else the primary one
+};
+
+}  // namespace
+
+QString FailureText(const QString& message) {
+  if (!message.isEmpty() && message.back() > u'.') {
+    return message + u'.';
+  }
+  return message;
+}
+
+void DesktopMessages::ShowNotice(const QString& text) {
+  const ActivationReturn activation;
+  NoticeWindow notice(text, activation.Window());
+  notice.exec();
+}
+
+void DesktopMessages::ShowFailure(const QString& message) {
+  const ActivationReturn activation;
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(Title), FailureText(message),
+                  QMessageBox::Ok, activation.Window());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "window/desktop_services.h"
+
+namespace app {
+
+// The failure box's text: the message with a full stop added when the message is not empty and
+// its last character's code is greater than that of '.' ("Oops!" and "(see above)" stay).
+QString FailureText(const QString& message);
+
+// The message window and the failure box, both modal. Each gives the activation back to the
+// window that had it, so the focus returns to the field that had it, with no enter event.
+class DesktopMessages final : public Messages {
+ public:
+  void ShowNotice(const QString& text) override;
+  void ShowFailure(const QString& message) override;
+};
+
+}  // namespace app

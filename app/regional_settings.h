@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace app {
+
+// The separator to store for a locale's decimal point: its one character, or '.' when it is
+// empty, longer than one character, or not Latin-1 (the conversions work in single bytes).
+char SeparatorFromDecimalPoint(const QString& decimalPoint);
+
+// The decimal separator of the locale named by the first of LC_ALL, LC_NUMERIC and LANG that
+// is set and not empty; "C" when none is. Qt reads these once and caches them, so they are
+// resolved here afresh at every call.
+char ReadDecimalSeparator();
+
+// Reads the decimal separator and stores it for the conversions.
+void RefreshDecimalSeparator();
+
+// Watches the application for the announcements of changed desktop settings and refreshes the
+// decimal separator at each, whatever changed, also while a message window is open.
+class SettingsChangeWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace app

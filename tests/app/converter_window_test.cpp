@@ -1,0 +1,109 @@
+// The application's message window, failure box and settings refresh at work in the real
+// converter window.
+#include <QMessageBox>
+#include <QtTest>
+
+#include "app/message_windows.h"
+#include "app/regional_settings.h"
+#include "conversion/conversion.h"
+#include "tests/app/modal_testing.h"
+#include "window/Unit1.h"
+
+namespace {
+
+class UnavailableClipboard : public Clipboard {
+ public:
+  void CopyText(const QString&) override { throw conversion::Exception("Cannot open clipboard"); }
+};
+
+// Form1 as start-up makes it, with the real message windows, shown and active.
+struct ShownForm {
+  app::DesktopMessages messages;
+  UnavailableClipboard clipboard;
+  TForm1 Form1{messages, clipboard};
+
+  bool ShowActive() {
+    Form1.show();
+    Form1.activateWindow();
+    return QTest::qWaitForWindowActive(&Form1);
+  }
+};
+
+}  // namespace
+
+class ConverterWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { qApp->installEventFilter(new app::SettingsChangeWatcher(qApp)); }
+
+  void init() {
+    qputenv("LC_ALL", "en_US.UTF-8");
+    app::RefreshDecimalSeparator();
+  }
+
+  // A message from a handler hands the focus back to the field, still holding the text as
+  // typed, with the caret where it was: no enter event selected it all.
+  void focusReturnsToTheFieldAfterItsMessage() {
+    ShownForm shown;
+    QVERIFY(shown.ShowActive());
+    QTRY_COMPARE(QApplication::focusWidget(), shown.Form1.Edit2);
+    EntryCounter counter;
+    shown.Form1.Edit1->installEventFilter(&counter);
+    shown.Form1.Edit2->installEventFilter(&counter);
+
+    ModalDriver driver([](QWidget* notice) { QTest::keyClick(notice, Qt::Key_Return); });
+    QTest::keyClicks(shown.Form1.Edit2, QStringLiteral("12x"));
+
+    QVERIFY(driver.Acted());
+    QVERIFY(!driver.HadToForceClose());
+    QTRY_COMPARE(QApplication::focusWidget(), shown.Form1.Edit2);
+    QCOMPARE(counter.entries, 0);
+    QCOMPARE(shown.Form1.Edit2->text(), QStringLiteral("12x"));
+    QVERIFY(!shown.Form1.Edit2->hasSelectedText());
+  }
+
+  void failingHandlerShowsTheFailureBoxAndTheProgramGoesOn() {
+    ShownForm shown;
+    QVERIFY(shown.ShowActive());
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalDriver driver([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseDClick(shown.Form1.Edit2, Qt::LeftButton);
+
+    QVERIFY(driver.Acted());
+    QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(text, QStringLiteral("Cannot open clipboard."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QTRY_COMPARE(QApplication::focusWidget(), shown.Form1.Edit2);
+    QTest::keyClicks(shown.Form1.Edit2, QStringLiteral("10"));
+    QCOMPARE(shown.Form1.Edit1->text(), QStringLiteral("59.46"));
+  }
+
+  // Texts already in the fields stay; the next conversion reads and writes the new separator.
+  void changedSettingsReachTheNextConversion() {
+    ShownForm shown;
+    QVERIFY(shown.ShowActive());
+    QTest::keyClicks(shown.Form1.Edit2, QStringLiteral("1.5"));
+    QCOMPARE(shown.Form1.Edit1->text(), QStringLiteral("8.92"));
+
+    qputenv("LC_ALL", "fi_FI.UTF-8");
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
+    QTRY_COMPARE(conversion::DecimalSeparator(), ',');
+    QCOMPARE(shown.Form1.Edit1->text(), QStringLiteral("8.92"));
+
+    shown.Form1.Edit2->clear();
+    QTest::keyClicks(shown.Form1.Edit2, QStringLiteral("2,5"));
+    QCOMPARE(shown.Form1.Edit1->text(), QStringLiteral("14,86"));
+  }
+};
+
+QTEST_MAIN(ConverterWindowTest)
+#include "converter_window_test.moc"

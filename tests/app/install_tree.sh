@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and checks that the desktop entry, its icons and
+# the metainfo land where desktops look for them, and that the tree validates as a whole.
+set -euo pipefail
+build=$1
+staging=$2
+id=fi.vaihtovakka.Vaihtovakka
+
+rm -rf "$staging"
+cmake --install "$build" --prefix "$staging" >/dev/null
+for file in bin/vaihtovakka \
+            share/applications/$id.desktop \
+            share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/scalable/apps/$id.svg \
+            share/icons/hicolor/32x32/apps/$id.png; do
+  [ -f "$staging/$file" ] || { echo "missing: $file"; exit 1; }
+done
+file "$staging/share/icons/hicolor/32x32/apps/$id.png" | grep -q '32 x 32'
+appstreamcli validate-tree --no-net "$staging"

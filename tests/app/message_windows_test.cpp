@@ -1,0 +1,212 @@
+#include <stdexcept>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "app/application.h"
+#include "app/message_windows.h"
+#include "tests/app/modal_testing.h"
+
+using Dismissal = std::function<void(QWidget*)>;
+Q_DECLARE_METATYPE(Dismissal)
+
+class MessageWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void noticeHasCaptionLinesAndOneButton() {
+    QWidget owner;  // small, in a corner: Qt alone would centre the notice over it
+    owner.setGeometry(0, 0, 120, 60);
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QString caption, text;
+    QPushButton* button = nullptr;
+    bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
+    int textHeight = 0, lineHeight = 0;
+    ModalDriver driver([&](QWidget* notice) {
+      caption = notice->windowTitle();
+      const QLabel* label = notice->findChild<QLabel*>();
+      text = label->text();
+      textHeight = label->height();
+      lineHeight = label->fontMetrics().lineSpacing();
+      hasIcon = !label->pixmap().isNull() || notice->findChildren<QLabel*>().size() != 1;
+      fixedSize = notice->minimumSize() == notice->maximumSize();
+      const Qt::WindowFlags flags = notice->windowFlags();
+      closeBoxOnly = flags.testFlag(Qt::WindowCloseButtonHint) &&
+                     !flags.testFlag(Qt::WindowMinimizeButtonHint) &&
+                     !flags.testFlag(Qt::WindowMaximizeButtonHint);
+      const QPoint offset =
+          notice->geometry().center() - notice->screen()->availableGeometry().center();
+      centred = offset.manhattanLength() <= 4;
+      button = OnlyButton(notice);
+      QVERIFY(button);
+      QCOMPARE(button->text(), QStringLiteral("OK"));
+      QVERIFY(button->isDefault());
+      button->click();
+    });
+    const QString longest = QStringLiteral("vain numeroita tai desimaalipilkku eurokenttään!");
+    app::DesktopMessages().ShowNotice(longest + QStringLiteral("\rToka rivi\rKolmas rivi"));
+
+    QVERIFY(driver.Acted());
+    QVERIFY(!driver.HadToForceClose());
+    QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(text, longest + QStringLiteral("\nToka rivi\nKolmas rivi"));
+    QVERIFY(textHeight >= 3 * lineHeight && textHeight < 4 * lineHeight);  // no line wraps
+    QVERIFY(!hasIcon);
+    QVERIFY(fixedSize);
+    QVERIFY(closeBoxOnly);
+    QVERIFY(centred);
+  }
+
+  void longNoticeWrapsWithinHalfTheScreen() {
+    int labelWidth = 0, labelHeight = 0, lineHeight = 0, screenWidth = 0;
+    ModalDriver driver([&](QWidget* notice) {
+      const QLabel* label = notice->findChild<QLabel*>();
+      labelWidth = label->width();
+      labelHeight = label->height();
+      lineHeight = label->fontMetrics().lineSpacing();
+      screenWidth = notice->screen()->geometry().width();
+      OnlyButton(notice)->click();
+    });
+    app::DesktopMessages().ShowNotice(QStringLiteral("markka euro ").repeated(60));
+
+    QVERIFY(driver.Acted());
+    QVERIFY(labelWidth <= screenWidth / 2);
+    QVERIFY(labelHeight >= 2 * lineHeight);
+  }
+
+  // Every way of dismissing the window ends the call the same way.
+  void everyDismissalReturnsAlike_data() {
+    QTest::addColumn<Dismissal>("dismiss");
+    QTest::newRow("OK button") << Dismissal([](QWidget* w) { OnlyButton(w)->click(); });
+    QTest::newRow("Enter") << Dismissal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    QTest::newRow("Escape") << Dismissal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QTest::newRow("close box") << Dismissal([](QWidget* w) { w->close(); });
+  }
+  void everyDismissalReturnsAlike() {
+    QFETCH(Dismissal, dismiss);
+    ModalDriver driver(dismiss);
+    app::DesktopMessages().ShowNotice(QStringLiteral("Virheellinen summa"));
+
+    QVERIFY(driver.Acted());
+    QVERIFY(!driver.HadToForceClose());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void focusReturnsToTheFieldWithoutAnEntry() {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* markka = new QLineEdit;
+    auto* euro = new QLineEdit;
+    layout->addWidget(markka);
+    layout->addWidget(euro);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    euro->setFocus();
+    QTRY_VERIFY(euro->hasFocus());
+
+    EntryCounter counter;
+    markka->installEventFilter(&counter);
+    euro->installEventFilter(&counter);
+    bool focusLeftTheField = false;
+    ModalDriver driver([&](QWidget* notice) {
+      focusLeftTheField = !euro->hasFocus();
+      OnlyButton(notice)->click();
+    });
+    app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));
+
+    QVERIFY(driver.Acted());
+    QVERIFY(focusLeftTheField);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTRY_COMPARE(QApplication::focusWidget(), euro);
+    QCOMPARE(counter.entries, 0);
+  }
+
+  void failureTextEndsWithAFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Cannot open clipboard" << "Cannot open clipboard.";
+    QTest::newRow("exclamation") << "Oops!" << "Oops!";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("parenthesis") << "(see above)" << "(see above)";
+    QTest::newRow("minus, code 45") << "x -" << "x -";
+    QTest::newRow("slash, code 47") << "a/b/" << "a/b/.";
+    QTest::newRow("digit") << "error 5" << "error 5.";
+    QTest::newRow("beyond ASCII") << "leikepöytä" << "leikepöytä.";
+    QTest::newRow("empty") << "" << "";
+  }
+  void failureTextEndsWithAFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(app::FailureText(message), shown);
+  }
+
+  void failureBoxShowsTheMessageAndReturns() {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalDriver driver([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    app::DesktopMessages().ShowFailure(QStringLiteral("Cannot open clipboard"));
+
+    QVERIFY(driver.Acted());
+    QVERIFY(!driver.HadToForceClose());
+    QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(text, QStringLiteral("Cannot open clipboard."));
+    QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  void startupFailureNamesTheFailure() {
+    QString caption, text;
+    ModalDriver driver([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      caption = box->windowTitle();
+      text = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    app::ShowStartupFailure(std::invalid_argument("Resource TForm1 not found"));
+
+    QVERIFY(driver.Acted());
+    QCOMPARE(caption, QStringLiteral("Application Error"));
+    QCOMPARE(text, QStringLiteral("std::invalid_argument: Resource TForm1 not found."));
+  }
+
+  // A quit ends the nested loop too: the window closes as if dismissed, the code after
+  // ShowNotice runs, and then the outer loop ends.
+  void quitWhileANoticeIsOpenEndsTheProgram() {
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    safety.start(3 * ModalDriver::BoundMilliseconds);
+
+    bool handlerFinished = false;
+    ModalDriver driver([](QWidget*) { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, this, [&] {
+      app::DesktopMessages().ShowNotice(QStringLiteral("Suljetaan"));
+      handlerFinished = true;
+    });
+    const int status = QCoreApplication::exec();
+
+    QCOMPARE(status, 0);
+    QVERIFY(driver.Acted());
+    QVERIFY(!driver.HadToForceClose());
+    QVERIFY(handlerFinished);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+};
+
+QTEST_MAIN(MessageWindowsTest)
+#include "message_windows_test.moc"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+// Acts on the next modal window from inside the event loop that the window runs, so a test
+// can look at it and dismiss it. No test can hang on it: when the action has not closed the
+// window within the bound, the driver closes it and records that it had to.
+class ModalDriver {
+ public:
+  static constexpr int BoundMilliseconds = 20000;
+
+  explicit ModalDriver(std::function<void(QWidget*)> action) : action_(std::move(action)) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start();
+  }
+
+  bool Acted() const { return acted_; }
+  bool HadToForceClose() const { return forcedClose_; }
+
+ private:
+  void Poll() {
+    QWidget* const modal = QApplication::activeModalWidget();
+    if (!acted_) {
+      if (modal && modal->isVisible()) {
+        acted_ = true;
+        deadline_ = QDeadlineTimer(BoundMilliseconds);
+        action_(modal);
+      } else if (deadline_.hasExpired()) {
+        poll_.stop();  // nothing opened: the test's own checks fail
+      }
+      return;
+    }
+    if (!modal) {
+      poll_.stop();
+    } else if (deadline_.hasExpired()) {
+      forcedClose_ = true;
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->done(QDialog::Rejected);
+      } else {
+        modal->hide();
+      }
+    }
+  }
+
+  std::function<void(QWidget*)> action_;
+  QTimer poll_;
+  QDeadlineTimer deadline_{BoundMilliseconds};
+  bool acted_ = false;
+  bool forcedClose_ = false;
+};
+
+// The one push button of a window, or null when it has none or several.
+inline QPushButton* OnlyButton(QWidget* window) {
+  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+  return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+// Counts the times a watched field is entered: focus that arrives for any reason other than
+// its window being activated again.
+class EntryCounter : public QObject {
+ public:
+  int entries = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+      ++entries;
+    }
+    return false;
+  }
+};

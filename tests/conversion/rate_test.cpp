@@ -1,0 +1,75 @@
+// The rate conversions and the whole chain as the window runs it.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace conversion {
+namespace {
+
+std::string Convert(const std::string& text, bool to_markka) {
+  const Extended amount = ParseAmount(StripSpaces(text));
+  return FormatAmount(to_markka ? EuroToMarkka(amount) : MarkkaToEuro(amount));
+}
+
+TEST(Rate, IsTheExtendedValueNearest5_94573) {
+  EXPECT_EQ(MarkkaRate.biased_exponent(), 0x4001);
+  EXPECT_EQ(MarkkaRate.significand(), 0xBE436B8F9B13165Du);
+  EXPECT_FALSE(MarkkaRate.negative());
+}
+
+TEST(Rate, EverydayChain) {
+  SeparatorScope separator(',');
+  const struct {
+    const char* text;
+    bool to_markka;
+    const char* expected;
+  } cases[] = {
+      {"5", true, "29,73"},          {"100", false, "16,82"},         {"1 234,56", true, "7340,36"},
+      {"1 234 567,89", false, "207639,41"}, {"-1", true, "-5,95"},    {"0,001", true, "0,01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Convert(c.text, c.to_markka), c.expected) << c.text;
+}
+
+TEST(Rate, EuroToMarkkaOverflowsFromAbout2_0009847325e4931) {
+  const Extended below(false, 0x7FFC, 0xAC23C22116CBF8A4);      // nearest 2e4931
+  const Extended above(false, 0x7FFC, 0xAC39CACD64C299EB);      // nearest 2.001e4931
+  EXPECT_FALSE(EuroToMarkka(below).IsInfinity());
+  EXPECT_FALSE(EuroToMarkka(-below).IsInfinity());
+  EXPECT_THROW(EuroToMarkka(above), EOverflow);
+  EXPECT_THROW(EuroToMarkka(-above), EOverflow);
+  try {
+    EuroToMarkka(above);
+  } catch (const Exception& error) {  // the tree the handlers catch
+    EXPECT_NE(dynamic_cast<const EMathError*>(&error), nullptr);
+    EXPECT_NE(dynamic_cast<const EExternal*>(&error), nullptr);
+  }
+}
+
+TEST(Rate, NextConversionAfterAnOverflowIsUnaffected) {
+  SeparatorScope separator(',');
+  const Extended before = EuroToMarkka(FromDouble(5));
+  EXPECT_THROW(Convert("2,001E4931", true), EOverflow);
+  EXPECT_PRED2(Identical, EuroToMarkka(FromDouble(5)), before);
+  EXPECT_EQ(Convert("5", true), "29,73");
+  EXPECT_EQ(Convert("100", false), "16,82");
+}
+
+TEST(Rate, MarkkaToEuroNeverOverflows) {
+  const Extended largest(false, 0x7FFE, ~std::uint64_t{0});
+  EXPECT_FALSE(MarkkaToEuro(largest).IsInfinity());
+  EXPECT_FALSE(MarkkaToEuro(-largest).IsInfinity());
+  const Extended smallest(false, 0, 1);
+  EXPECT_PRED2(Identical, MarkkaToEuro(smallest), Extended());  // underflows silently
+}
+
+TEST(Rate, NegativeZeroStaysNegative) {
+  EXPECT_PRED2(Identical, EuroToMarkka(-Extended()), -Extended());
+  EXPECT_PRED2(Identical, MarkkaToEuro(-Extended()), -Extended());
+}
+
+TEST(Rate, SignallingNaNIsAnInvalidOperation) {
+  EXPECT_THROW(EuroToMarkka(Extended(false, 0x7FFF, Extended::kIntegerBit | 1)), EInvalidOp);
+}
+
+}  // namespace
+}  // namespace conversion

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "Unit1.h"
+#include "conversion/conversion.h"
+#include "desktop_services.h"
+
+// Records what the window shows. While a notice is "open", duringNotice runs, standing in
+// for the message window's nested event loop.
+class FakeMessages : public Messages {
+ public:
+  void ShowNotice(const QString& text) override {
+    notices << text;
+    if (duringNotice) duringNotice();
+  }
+  void ShowFailure(const QString& message) override { failures << message; }
+
+  QStringList notices;
+  QStringList failures;
+  std::function<void()> duringNotice;
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  void CopyText(const QString& text) override {
+    if (fail) throw conversion::Exception("Cannot open clipboard");
+    copies << text;
+  }
+
+  QStringList copies;
+  bool fail = false;
+};
+
+// The converter window with fake desktop services, shown and active.
+struct ShownWindow {
+  explicit ShownWindow(char separator) {
+    conversion::SetDecimalSeparator(separator);
+    form = std::make_unique<TForm1>(messages, clipboard);
+    form->show();
+  }
+  bool Active() { return QTest::qWaitForWindowActive(form.get(), 20000); }
+
+  FakeMessages messages;
+  FakeClipboard clipboard;
+  std::unique_ptr<TForm1> form;
+};
+
+// Mouse input as the window system delivers it, at a point of a control.
+enum class Mouse { Click, Press, Release, DoubleClick };
+inline void MouseAt(Mouse action, QWidget* control, QPoint at,
+                    Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* top = control->window();
+  QWindow* window = top->windowHandle();
+  const QPoint position = control->mapTo(top, at);
+  switch (action) {
+    case Mouse::Click: QTest::mouseClick(window, button, {}, position); break;
+    case Mouse::Press: QTest::mousePress(window, button, {}, position); break;
+    case Mouse::Release: QTest::mouseRelease(window, button, {}, position); break;
+    case Mouse::DoubleClick: QTest::mouseDClick(window, button, {}, position); break;
+  }
+}
+
+// One keystroke: "\b" is Backspace; plain ASCII is a key; anything else arrives the way
+// an input method commits it.
+inline void Keystroke(QWidget* field, const QString& keystroke) {
+  if (keystroke == QLatin1String("\b")) {
+    QTest::keyClick(field, Qt::Key_Backspace);
+  } else if (keystroke.size() == 1 && keystroke[0].unicode() > 32 && keystroke[0].unicode() < 127) {
+    QTest::keyClick(field, keystroke[0].toLatin1());
+  } else {
+    QInputMethodEvent commit;
+    commit.setCommitString(keystroke);
+    QApplication::sendEvent(field, &commit);
+  }
+}

@@ -1,0 +1,217 @@
+// The converter window as laid out: captions, fonts, colours, geometry, scrolling,
+// keyboard navigation and what assistive technology reads.
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <climits>
+
+#include "fakes.h"
+
+class WindowLayout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsWithEmptyFieldsAndExactCaptions();
+  void fontsAndColours_data();
+  void fontsAndColours();
+  void geometryIsTheStoredOneWithControlsAutosized();
+  void resizesFreelyAndScrollsWhatDoesNotFit();
+  void tabCyclesBetweenTheTwoFieldsOnly_data();
+  void tabCyclesBetweenTheTwoFieldsOnly();
+  void enterAndEscapeStartNothing();
+  void accessibleNamesAreFinnish_data();
+  void accessibleNamesAreFinnish();
+};
+
+void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
+  ShownWindow window(',');
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  QCOMPARE(form.Edit1->text(), QString());
+  QCOMPARE(form.Edit2->text(), QString());
+  QCOMPARE(form.windowTitle(), QStringLiteral("Dide-Dodiru-Raza"));
+  QCOMPARE(form.Label1->text(), QStringLiteral("mk"));
+  QCOMPARE(form.Label2->text(), QStringLiteral("euro"));
+  const QString hint = QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
+  QCOMPARE(hint.size(), 66);
+  QCOMPARE(form.Label3->text(), hint);
+  // No length limit of the program's own (Qt's default would cut pastes at 32767).
+  QCOMPARE(form.Edit1->maxLength(), INT_MAX);
+  QCOMPARE(form.Edit2->maxLength(), INT_MAX);
+  QCOMPARE(window.messages.notices, QStringList());
+}
+
+void WindowLayout::fontsAndColours_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("pixelSize");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QColor>("textColour");
+  const QColor windowText = QPalette().color(QPalette::WindowText);
+  QTest::newRow("mk") << "Label1" << 13 << true << windowText;
+  QTest::newRow("euro") << "Label2" << 13 << true << windowText;
+  QTest::newRow("hint") << "Label3" << 9 << false << windowText;
+  QTest::newRow("markka field") << "Edit1" << 13 << true << QColor(0, 0, 128);
+  QTest::newRow("euro field") << "Edit2" << 13 << true << QColor(0, 128, 0);
+}
+
+void WindowLayout::fontsAndColours() {
+  QFETCH(QString, control);
+  QFETCH(int, pixelSize);
+  QFETCH(bool, bold);
+  QFETCH(QColor, textColour);
+  ShownWindow window(',');
+  auto* widget = window.form->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QCOMPARE(widget->font().pixelSize(), pixelSize);
+  QCOMPARE(widget->font().bold(), bold);
+  // Arial, or the metric-compatible font that fontconfig puts in its place.
+  QVERIFY2(QFontInfo(widget->font()).family() == QLatin1String("Arial") ||
+               QFontInfo(widget->font()).family() == QLatin1String("Liberation Sans"),
+           qPrintable(QFontInfo(widget->font()).family()));
+  const QPalette::ColorRole role =
+      qobject_cast<QLineEdit*>(widget) ? QPalette::Text : QPalette::WindowText;
+  QCOMPARE(widget->palette().color(role), textColour);
+
+  QCOMPARE(window.form->font().pixelSize(), 11);
+  QCOMPARE(window.form->backgroundRole(), QPalette::Button);
+}
+
+void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
+  ShownWindow window(',');
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  // The window font's line height is the stored 13 here, so nothing is scaled.
+  QCOMPARE(QFontMetrics(form.font()).height(), 13);
+
+  QCOMPARE(form.frameGeometry().topLeft(), QPoint(18, 10));
+  struct Stored {
+    QWidget* control;
+    QPoint position;
+  };
+  for (const Stored& stored : {Stored{form.Label1, {116, 8}}, Stored{form.Label2, {262, 8}},
+                               Stored{form.Label3, {5, 27}}, Stored{form.Edit1, {3, -1}},
+                               Stored{form.Edit2, {148, -1}}}) {
+    // Relative to the client area: the fields' top border row lies above it.
+    QCOMPARE(stored.control->mapTo(&form, QPoint(0, 0)), stored.position);
+  }
+  for (QLabel* label : {form.Label1, form.Label2, form.Label3})
+    QCOMPARE(label->size(), label->sizeHint());
+  for (QLineEdit* field : {form.Edit1, form.Edit2})
+    QCOMPARE(field->size(), QSize(110, QFontMetrics(field->font()).height() + 8));
+
+  // The client area holds every control, and no more.
+  const int right = form.Label2->geometry().right() + 1;
+  const int bottom = form.Label3->geometry().bottom() + 1;
+  QCOMPARE(form.size(), QSize(right, bottom));
+  const auto* scroll = form.findChild<QScrollArea*>();
+  QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+  QVERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+void WindowLayout::resizesFreelyAndScrollsWhatDoesNotFit() {
+  ShownWindow window(',');
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  const QSize designed = form.size();
+  const auto* scroll = form.findChild<QScrollArea*>();
+  QCOMPARE(form.minimumSize(), QSize(0, 0));
+
+  form.resize(designed.width(), designed.height() - 10);
+  QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+  form.resize(120, 30);
+  QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+  form.resize(designed);
+  QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible() &&
+              !scroll->verticalScrollBar()->isVisible());
+
+  // Larger: the controls stay at the top left, the rest is empty background.
+  form.resize(800, 500);
+  QTRY_COMPARE(scroll->viewport()->size(), QSize(800, 500));
+  QCOMPARE(form.Label2->mapTo(&form, QPoint(0, 0)), QPoint(262, 8));
+  QCOMPARE(form.Edit1->mapTo(&form, QPoint(0, 0)), QPoint(3, -1));
+}
+
+void WindowLayout::tabCyclesBetweenTheTwoFieldsOnly_data() {
+  QTest::addColumn<bool>("scrollBars");
+  QTest::newRow("whole window") << false;
+  QTest::newRow("with scroll bars") << true;
+}
+
+void WindowLayout::tabCyclesBetweenTheTwoFieldsOnly() {
+  QFETCH(bool, scrollBars);
+  ShownWindow window(',');
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  if (scrollBars) {
+    form.resize(90, 20);
+    const auto* scroll = form.findChild<QScrollArea*>();
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible() &&
+                scroll->verticalScrollBar()->isVisible());
+  }
+  QCOMPARE(QApplication::focusWidget(), form.Edit2);
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QLineEdit* lands;
+  };
+  for (const Step& step : {Step{Qt::Key_Tab, {}, form.Edit1}, Step{Qt::Key_Tab, {}, form.Edit2},
+                           Step{Qt::Key_Tab, {}, form.Edit1}, Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit2},
+                           Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit1},
+                           Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit2}}) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    QCOMPARE(QApplication::focusWidget(), step.lands);
+    QCOMPARE(MarkkaActive, step.lands == form.Edit1);
+  }
+  QCOMPARE(form.Edit1->text(), QString());
+  QCOMPARE(form.Edit2->text(), QString());
+}
+
+void WindowLayout::enterAndEscapeStartNothing() {
+  ShownWindow window(',');
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  form.Edit2->setText(QStringLiteral("5"));
+  const QString markka = form.Edit1->text();
+  for (QLineEdit* field : {form.Edit2, form.Edit1}) {
+    field->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+      QTest::keyClick(field, key);
+    QCOMPARE(QApplication::focusWidget(), field);
+  }
+  QVERIFY(form.isVisible());
+  QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
+  QCOMPARE(form.Edit1->text(), markka);
+  QCOMPARE(window.messages.notices, QStringList());
+}
+
+void WindowLayout::accessibleNamesAreFinnish_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("descriptionMentions");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::newRow("markka field") << "Edit1" << "markka" << "Markkamäärä" << QAccessible::EditableText;
+  QTest::newRow("euro field") << "Edit2" << "euro" << "Euromäärä" << QAccessible::EditableText;
+  QTest::newRow("mk") << "Label1" << "markka" << "markkamäärä" << QAccessible::StaticText;
+  QTest::newRow("euro") << "Label2" << "euro" << "euromäärä" << QAccessible::StaticText;
+  QTest::newRow("hint") << "Label3" << "ohje" << "leikepöydälle" << QAccessible::StaticText;
+}
+
+void WindowLayout::accessibleNamesAreFinnish() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(QString, descriptionMentions);
+  QFETCH(QAccessible::Role, role);
+  ShownWindow window(',');
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(window.form->findChild<QWidget*>(control));
+  QVERIFY(accessible);
+  QCOMPARE(accessible->role(), role);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  QVERIFY2(accessible->text(QAccessible::Description).contains(descriptionMentions),
+           qPrintable(accessible->text(QAccessible::Description)));
+}
+
+QTEST_MAIN(WindowLayout)
+#include "window_layout.moc"

@@ -1,0 +1,224 @@
+#include "Unit1.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <exception>
+
+#include "amount_text.h"
+
+bool MarkkaActive = false;
+QString SeparatorWord;
+
+namespace {
+
+// The designed outer position of the window on the screen.
+constexpr QPoint kDesignedPosition(18, 10);
+
+// A field's height is its font's line height plus eight one-pixel borders.
+constexpr int kFieldBorderAllowance = 8;
+
+// A program write. Writing the identical text does nothing at all: setText would still
+// reset the caret and the selection. Any other text raises the field's change at once,
+// nested in the caller.
+void WriteText(QLineEdit* field, const QString& text) {
+  if (field->text() != text) field->setText(text);
+}
+
+int StoredFontPixelSize(const QObject* element) {
+  return element->property("fontPixelSize").toInt();
+}
+
+}  // namespace
+
+TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
+    : QWidget(parent), messages_(messages), clipboard_(clipboard) {
+  ui.setupUi(this);
+  for (QWidget* surface : {static_cast<QWidget*>(this), ui.scrollArea->viewport(), ui.content})
+    surface->setBackgroundRole(QPalette::Button);
+  ui.content->setAutoFillBackground(true);
+  AdaptToScreen();
+  move(kDesignedPosition);
+  WireHandlers();
+}
+
+// Once, from the stored layout: the window font follows the screen's logical resolution,
+// and when its line height then differs from the stored one, every control's place, size
+// and font follow it too. Qt's device-pixel ratio already covers high-resolution screens,
+// so the logical resolution differs from the stored one only where that ratio does not
+// apply. Afterwards labels take their text's size and fields their font's height, and the
+// client area is made just large enough for all controls.
+void TForm1::AdaptToScreen() {
+  const int storedPixelsPerInch = property("pixelsPerInch").toInt();
+  const int storedTextHeight = property("textHeight").toInt();
+
+  int windowFontPixels = StoredFontPixelSize(this);
+  const qreal pixelsPerInch = screen()->logicalDotsPerInchY();
+  if (qRound(pixelsPerInch) != storedPixelsPerInch)
+    windowFontPixels = qRound(windowFontPixels * pixelsPerInch / storedPixelsPerInch);
+  QFont windowFont = font();
+  windowFont.setPixelSize(windowFontPixels);
+  setFont(windowFont);
+
+  const int textHeight = QFontMetrics(windowFont).height();
+  const auto scaled = [&](int value) {
+    return qRound(double(value) * textHeight / storedTextHeight);
+  };
+  const QList<QWidget*> controls = {Label1, Label2, Label3, Edit1, Edit2};
+  for (QWidget* control : controls) {
+    QFont controlFont = control->font();
+    controlFont.setPixelSize(scaled(StoredFontPixelSize(control)));
+    control->setFont(controlFont);
+    const QRect stored = control->geometry();
+    control->setGeometry(scaled(stored.x()), scaled(stored.y()), scaled(stored.width()),
+                         scaled(stored.height()));
+  }
+
+  for (QLabel* label : {Label1, Label2, Label3}) label->resize(label->sizeHint());
+  for (QLineEdit* field : {Edit1, Edit2})
+    field->resize(field->width(), QFontMetrics(field->font()).height() + kFieldBorderAllowance);
+
+  QSize extent;
+  for (const QWidget* control : controls)
+    extent = extent.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
+  // Smaller than this, the scroll box shows its bars.
+  ui.content->setMinimumSize(extent);
+  resize(extent);
+}
+
+// Every handler is bound here and runs through Run.
+void TForm1::WireHandlers() {
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit1Change, Edit1); });
+  connect(Edit2, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit2Change, Edit2); });
+  // Show, enter, click and double-click: eventFilter.
+  for (QObject* element : {static_cast<QObject*>(this), static_cast<QObject*>(ui.content),
+                           static_cast<QObject*>(Label1), static_cast<QObject*>(Label2),
+                           static_cast<QObject*>(Label3), static_cast<QObject*>(Edit1),
+                           static_cast<QObject*>(Edit2)})
+    element->installEventFilter(this);
+}
+
+void TForm1::Run(Handler handler, QObject* sender) noexcept {
+  try {
+    (this->*handler)(sender);
+  } catch (const std::exception& failure) {
+    messages_.ShowFailure(QString::fromUtf8(failure.what()));
+  } catch (...) {
+    messages_.ShowFailure(QStringLiteral("Unknown exception"));
+  }
+}
+
+bool TForm1::IsClickable(const QObject* element) const {
+  return element == ui.content || element == Label1 || element == Label2 || element == Label3;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  QLineEdit* const field = watched == Edit1 ? Edit1 : watched == Edit2 ? Edit2 : nullptr;
+  switch (event->type()) {
+    case QEvent::Show:
+      if (watched == this && !shown_) {
+        shown_ = true;
+        Run(&TForm1::FormShow, this);
+      }
+      return false;
+    case QEvent::FocusIn:
+      if (field) FocusEntered(field, static_cast<QFocusEvent*>(event)->reason());
+      return false;
+    case QEvent::MouseButtonPress:
+      if (!IsClickable(watched)) return false;
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = watched;
+      return true;
+    case QEvent::MouseButtonDblClick: {
+      const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      if (field && left) {
+        // The field selects the word under the pointer first; the copy follows.
+        field->event(event);
+        Run(field == Edit1 ? &TForm1::Edit1DblClick : &TForm1::Edit2DblClick, field);
+        return true;
+      }
+      // The second press of a double-click starts no click of its own.
+      return IsClickable(watched);
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!IsClickable(watched)) return false;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return true;
+      const bool clicked = pressed_ == watched &&
+                           static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+      pressed_ = nullptr;
+      if (clicked) Run(&TForm1::FormClick, watched);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// The enter event: only when the window's focused control really changes. Qt repeats
+// the focus-in when the window is activated again, after a message window for example.
+void TForm1::FocusEntered(QLineEdit* field, Qt::FocusReason reason) {
+  if (field == activeControl_) return;
+  activeControl_ = field;
+  // Entered by keyboard or by the program, the whole amount is selected so that the next
+  // keystroke replaces it; a click places the caret instead.
+  if (reason != Qt::MouseFocusReason) field->selectAll();
+  Run(field == Edit1 ? &TForm1::Edit1Enter : &TForm1::Edit2Enter, field);
+}
+
+void TForm1::FormShow(QObject* /*Sender*/) {
+  MarkkaActive = false;
+  // The window is not active yet: Qt records the field and sends the focus-in, and with
+  // it Edit2Enter, once the window is first activated.
+  Edit2->setFocus();
+  SeparatorWord = conversion::DecimalSeparator() == ',' ? QStringLiteral("pilkku")
+                                                        : QStringLiteral("piste");
+}
+
+void TForm1::Edit1Enter(QObject* /*Sender*/) { MarkkaActive = true; }
+
+void TForm1::Edit2Enter(QObject* /*Sender*/) { MarkkaActive = false; }
+
+void TForm1::Edit2Change(QObject* /*Sender*/) {
+  if (!Follow(Edit2, Edit1, false, conversion::EuroToMarkka))
+    messages_.ShowNotice(QStringLiteral("vain numeroita tai desimaali") + SeparatorWord +
+                         QStringLiteral(" eurokenttään!"));
+}
+
+void TForm1::Edit1Change(QObject* /*Sender*/) {
+  if (!Follow(Edit1, Edit2, true, conversion::MarkkaToEuro))
+    messages_.ShowNotice(QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!"));
+}
+
+// What both change handlers share. An empty source empties the target, whichever field
+// was entered last. Otherwise only the field entered last converts, so the target's own
+// nested change converts nothing back. Returns false when the source's text does not
+// convert; the target then keeps its text.
+bool TForm1::Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
+                    conversion::Extended (*convert)(conversion::Extended)) {
+  if (source->text().isEmpty()) {
+    WriteText(target, QString());
+    return true;
+  }
+  if (MarkkaActive != sourceIsMarkka) return true;
+  std::string amount;
+  try {
+    amount = conversion::FormatAmount(
+        convert(conversion::ParseAmount(conversion::StripSpaces(ToAmountText(source->text())))));
+  } catch (...) {
+    return false;
+  }
+  WriteText(target, QString::fromLatin1(amount.data(), qsizetype(amount.size())));
+  return true;
+}
+
+void TForm1::Edit1DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit1->text()); }
+
+void TForm1::Edit2DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit2->text()); }
+
+void TForm1::FormClick(QObject* /*Sender*/) {
+  messages_.ShowNotice(QStringLiteral("Vaihtovakka " VAIHTOVAKKA_VERSION " © 2026 Vaihtovakka-projekti\r"
+                                      "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
+                                      "Muunnoskerroin: 5.94573"));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "conversion/conversion.h"
+#include "desktop_services.h"
+#include "ui_Unit1.h"
+
+// True while the markka field is the field entered last; false for the euro field and
+// right after the window is shown. Only the enter handlers and FormShow write it.
+extern bool MarkkaActive;
+
+// "pilkku" or "piste", picked once when the window is shown; the euro field's message
+// names the separator with it. Empty until then.
+extern QString SeparatorWord;
+
+// The converter window: the markka field Edit1 and the euro field Edit2 follow each other
+// as the user types. A double-click copies a field; a click elsewhere shows the
+// information message.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ private:
+  Ui::TForm1 ui;
+
+ public:
+  TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent = nullptr);
+
+  // The controls of the stored layout.
+  QLineEdit* const& Edit1 = ui.Edit1;
+  QLineEdit* const& Edit2 = ui.Edit2;
+  QLabel* const& Label1 = ui.Label1;
+  QLabel* const& Label2 = ui.Label2;
+  QLabel* const& Label3 = ui.Label3;
+
+  // The handlers. Each takes the element that raised the event and ignores it.
+  void Edit1Enter(QObject* Sender);
+  void Edit2Enter(QObject* Sender);
+  void FormShow(QObject* Sender);
+  void Edit2Change(QObject* Sender);
+  void Edit1Change(QObject* Sender);
+  void Edit1DblClick(QObject* Sender);
+  void FormClick(QObject* Sender);
+  void Edit2DblClick(QObject* Sender);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  using Handler = void (TForm1::*)(QObject* Sender);
+
+  void AdaptToScreen();
+  void WireHandlers();
+  // Runs a handler; whatever it throws goes to the failure box, never into Qt.
+  void Run(Handler handler, QObject* sender) noexcept;
+  void FocusEntered(QLineEdit* field, Qt::FocusReason reason);
+  bool Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
+              conversion::Extended (*convert)(conversion::Extended));
+  bool IsClickable(const QObject* element) const;
+
+  Messages& messages_;
+  Clipboard& clipboard_;
+  bool shown_ = false;
+  // The field that last took the focus; Qt repeats focus-in on every re-activation.
+  QLineEdit* activeControl_ = nullptr;
+  // The element the left button went down on, until it comes up again.
+  QObject* pressed_ = nullptr;
+};
