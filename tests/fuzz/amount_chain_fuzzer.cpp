@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   // Any exception other than the two caught above is a fault.
   try {
-    ConvertBothWays(conversion::StripSpaces(text));
-    ConvertBothWays(text);  // also the parser's own skipping of outer spaces
+    const std::string stripped = conversion::StripSpaces(text);
+    ConvertBothWays(stripped);
+    if (stripped.size() != text.size()) ConvertBothWays(text);  // the parser's own space skipping
   } catch (const std::exception& failure) {
     Fail(typeid(failure).name(), failure.what());
   } catch (...) {
