@@ -134,6 +134,12 @@ Extended Invalid(Flags& flags) {
   return DefaultNaN();
 }
 
+// Round to nearest, ties to even, for every rounding here: `dropped` holds the bits
+// below the last kept one, scaled so that 2^63 is exactly one half of it.
+bool RoundsUp(bool last_kept_bit_odd, std::uint64_t dropped) {
+  return dropped > kIntegerBit || (dropped == kIntegerBit && last_kept_bit_odd);
+}
+
 // The one rounding step. The exact value is (significand + extra / 2^64) × 2^(exponent −
 // 16383 − 63) with bit 63 of the significand set; the lowest bit of `extra` may be sticky.
 // Rounds to 64 bits, to nearest, ties to even: extra above 2^63 rounds up, below rounds
@@ -150,7 +156,7 @@ Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t signif
     extra = shifted.low;
     exponent = 0;
   }
-  if (extra > kIntegerBit || (extra == kIntegerBit && (significand & 1))) {
+  if (RoundsUp(significand & 1, extra)) {
     ++significand;
     if (significand == 0) {  // carried out of the top: 1.11…1 became 10.00…0
       significand = kIntegerBit;
@@ -164,6 +170,16 @@ Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t signif
     return Infinity(negative);
   }
   return Extended(negative, static_cast<std::uint16_t>(exponent), significand);
+}
+
+// Rounding, even after denormalising, depends only on how a quotient's tail
+// remainder / divisor compares with one half and whether it is zero, so a stand-in
+// with the same answers serves as its extra bits.
+std::uint64_t Tail(std::uint64_t remainder, std::uint64_t divisor) {
+  if (remainder == 0) return 0;
+  const std::uint64_t rest = divisor - remainder;  // remainder > rest ⇔ tail > 1/2
+  if (remainder == rest) return kIntegerBit;
+  return remainder > rest ? kIntegerBit | 1 : 1;
 }
 
 Extended Pack(const Unpacked& x, Flags& flags) {
@@ -300,22 +316,19 @@ Extended Divide(Extended a, Extended b, Flags& flags) {
   }
   std::uint64_t remainder = 0;
   const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
-  const std::uint64_t next = DivideWide(remainder, 0, y.significand, remainder);
-  return RoundAndPack(negative, exponent, quotient, next | (remainder != 0), flags);
+  return RoundAndPack(negative, exponent, quotient, Tail(remainder, y.significand), flags);
 }
 
-// From 2^63 on, the 64-bit significand has no fraction bits left, so adding 2^63 to a
-// smaller magnitude makes the one rounding step round it to an integer, ties to even;
-// subtracting 2^63 again is exact. Example: 2.5 + 2^63 is a tie between 2^63 + 2 and
-// 2^63 + 3 and goes to the even one, so 2.5 gives 2. The sign is put back at the end,
-// so −0.3 gives −0.
 Extended RoundToInteger(Extended a, Flags& flags) {
   const Unpacked x = Unpack(a);
   if (IsNaNLike(x)) return PropagateNaN(a, x, a, x, flags);
-  if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;
-  const Extended two_to_63(false, kBias + 63, kIntegerBit);
-  const Extended rounded = Add(Add(a.Abs(), two_to_63, flags), -two_to_63, flags);
-  return x.negative ? -rounded : rounded;
+  if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;  // no fraction bits
+  if (x.exponent < kBias - 1) return Extended(x.negative, 0, 0);      // below one half
+  const int fraction_bits = kBias + 63 - x.exponent;                   // 1 to 64
+  const std::uint64_t integer = fraction_bits == 64 ? 0 : x.significand >> fraction_bits;
+  const std::uint64_t rounded = integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
+  const Extended magnitude = Extended::FromUInt64(rounded);
+  return x.negative ? -magnitude : magnitude;  // -0.3 gives -0
 }
 
 std::int64_t RoundToInt64(Extended a, Flags& flags) {

@@ -1,10 +1,11 @@
 // The x87 80-bit extended floating-point format in portable integer arithmetic.
 //
-// Every operation computes its exact result (a 64-bit significand plus the bits
-// below it, the lowest of them sticky) and leaves through one round-and-pack step:
+// Every arithmetic operation computes its exact result (a 64-bit significand plus the
+// bits below it, the lowest of them sticky) and leaves through one round-and-pack step:
 // 64-bit significand, round to nearest with ties to even, results below the normal
 // range denormalised and then rounded (the x87 with underflow masked), results
 // beyond the largest finite value becoming infinity with the overflow flag set.
+// Rounding to an integer uses the same tie rule.
 // Nothing here reads or changes the processor's floating-point state.
 #ifndef CONVERSION_EXTENDED_H
 #define CONVERSION_EXTENDED_H

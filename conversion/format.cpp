@@ -1,12 +1,22 @@
 #include "conversion/format.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "conversion/powers_of_ten.h"
 #include "conversion/scale.h"
 #include "conversion/separator.h"
 
 namespace conversion {
+namespace {
+
+// Writes value (below 10^9) as exactly nine digits with leading zeros.
+void WriteNineDigits(std::uint32_t value, char* out) {
+  for (int i = 8; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
 
 DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   constexpr int kWidth = DecimalDigits::kMaxDigits;  // 18 intermediate digits
@@ -31,9 +41,10 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
     scaled = Divide(scaled, kPowersOfTen[1], ignored);  // rounded to 64 bits, not to an integer
     ++exponent;
   }
-  auto integer = static_cast<std::uint64_t>(RoundToInt64(scaled, ignored));
+  const auto integer = static_cast<std::uint64_t>(RoundToInt64(scaled, ignored));  // below 10^18
   std::array<char, kWidth> digits;
-  for (int i = kWidth - 1; i >= 0; --i, integer /= 10) digits[i] = static_cast<char>('0' + integer % 10);
+  WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000 % 1'000'000'000), digits.data());
+  WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), digits.data() + 9);
 
   int first_dropped = exponent + decimals;
   if (first_dropped < 0) return result;
@@ -67,28 +78,29 @@ std::string FormatAmount(Extended value) {
 
   const char separator = DecimalSeparator();
   const std::string_view digits = decimal.Digits();
-  std::string text;
-  if (decimal.negative) text += '-';
+  char text[24];  // at most 22 characters: "-1,18973149535723E4932"
+  char* out = text;
+  if (decimal.negative) *out++ = '-';
 
   if (decimal.exponent > 15) {  // 1,5E15
-    text += digits.substr(0, 1);
+    out = std::copy_n(digits.begin(), std::min<std::size_t>(digits.size(), 1), out);
     if (digits.size() > 1) {
-      text += separator;
-      text += digits.substr(1);
+      *out++ = separator;
+      out = std::copy(digits.begin() + 1, digits.end(), out);
     }
-    text += 'E';
-    text += std::to_string(decimal.exponent - 1);
-    return text;
+    *out++ = 'E';
+    out = std::to_chars(out, std::end(text), decimal.exponent - 1).ptr;
+    return std::string(text, out);
   }
 
   std::size_t next = 0;  // the first digit not yet written
   const auto next_digit = [&] { return next < digits.size() ? digits[next++] : '0'; };
-  if (decimal.exponent <= 0) text += '0';
-  for (int i = 0; i < decimal.exponent; ++i) text += next_digit();
-  text += separator;
+  if (decimal.exponent <= 0) *out++ = '0';
+  for (int i = 0; i < decimal.exponent; ++i) *out++ = next_digit();
+  *out++ = separator;
   const int leading_zeros = std::clamp(-decimal.exponent, 0, 2);
-  for (int place = 0; place < 2; ++place) text += place < leading_zeros ? '0' : next_digit();
-  return text;
+  for (int place = 0; place < 2; ++place) *out++ = place < leading_zeros ? '0' : next_digit();
+  return std::string(text, out);
 }
 
 }  // namespace conversion
