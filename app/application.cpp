@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct HeldMessage {
   QString text;
 };
 QtMessageHandler previousHandler = nullptr;
+std::mutex heldMessagesMutex;  // the platform may log from its event thread
 std::vector<HeldMessage> heldMessages;
 
 QString EnvironmentValue(const char* variable) {
@@ -44,6 +46,7 @@ QString EnvironmentValue(const char* variable) {
 
 void ReleaseHeldMessages() {
   qInstallMessageHandler(previousHandler);
+  const std::lock_guard lock(heldMessagesMutex);
   for (const HeldMessage& message : heldMessages) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     previousHandler(message.type, context, message.text);
@@ -54,14 +57,15 @@ void ReleaseHeldMessages() {
 // Qt 6.4 ends with this fatal message, and an abort, when no platform plugin can start:
 // with no display, and also with DISPLAY naming a server that does not answer.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg && text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-    ReportNoDisplay();
-  }
   if (type == QtFatalMsg) {
+    if (text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+      ReportNoDisplay();
+    }
     ReleaseHeldMessages();
     previousHandler(type, context, text);
     return;
   }
+  const std::lock_guard lock(heldMessagesMutex);
   heldMessages.push_back({type, context.category, text});
 }
 
@@ -95,8 +99,9 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
 }
 
 void ShowStartupFailure(const std::exception& failure) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                  QStringLiteral("%1: %2").arg(FailureName(failure), FailureText(QString::fromLocal8Bit(failure.what()))),
+  const QString text = QStringLiteral("%1: %2").arg(
+      FailureName(failure), FailureText(QString::fromLocal8Bit(failure.what())));
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -11,8 +11,7 @@
 #include "window/system_clipboard.h"
 
 int main(int, char* argv[]) {
-  // The extended type is done in software and rounds and traps within each operation:
-  // there is no global arithmetic state to set.
+  // The extended type is software that rounds and traps per operation: nothing global to set.
   app::RefreshDecimalSeparator();
   const std::unique_ptr<QApplication> application = app::CreateApplication(argv[0]);
 

@@ -44,8 +44,8 @@ QScreen* ScreenOf(const QWidget* window) {
 class NoticeWindow : public QDialog {
  public:
   NoticeWindow(const QString& text, QWidget* owner)
-      : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
         screen_(ScreenOf(owner)) {
     setWindowTitle(QString::fromLatin1(Title));
 

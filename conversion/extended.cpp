@@ -1,7 +1,7 @@
 #include "conversion/extended.h"
 
 #include <bit>
-#include <climits>
+#include <utility>
 
 namespace conversion {
 namespace {
@@ -17,7 +17,7 @@ struct Wide {
 };
 
 // The full product, from 32-bit halves so that no wider type is needed.
-Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
   const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
   const std::uint64_t low_low = a_low * b_low;
@@ -84,7 +84,7 @@ struct Unpacked {
   std::uint64_t significand;
 };
 
-Unpacked Unpack(Extended x) {
+inline Unpacked Unpack(Extended x) {
   const std::uint64_t significand = x.significand();
   const std::int32_t exponent = x.biased_exponent();
   Unpacked result{Kind::kFinite, x.negative(), exponent, significand};
@@ -148,7 +148,7 @@ bool RoundsUp(bool last_kept_bit_odd, std::uint64_t dropped) {
 // with underflow masked. A rounded result beyond the largest finite value is infinity,
 // with the overflow flag set. Example: significand 0xFFFFFFFFFFFFFFFF with extra 2^63 is
 // a tie whose even neighbour is 2^64, so the result is significand 2^63 one exponent up.
-Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
+inline Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
                       std::uint64_t extra, Flags& flags) {
   if (exponent <= 0) {
     const Wide shifted = ShiftRightJamming({significand, extra}, 1 - exponent);
@@ -261,6 +261,9 @@ std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
 
 Extended Add(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
+    return x.negative == y.negative ? AddMagnitudes(x, y, flags) : SubtractMagnitudes(x, y, flags);
+  }
   if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   if (x.kind == Kind::kInfinity && y.kind == Kind::kInfinity && x.negative != y.negative) {
     return Invalid(flags);
@@ -268,33 +271,47 @@ Extended Add(Extended a, Extended b, Flags& flags) {
   if (x.kind == Kind::kInfinity) return a;
   if (y.kind == Kind::kInfinity) return b;
   if (x.kind == Kind::kZero && y.kind == Kind::kZero) return Extended(x.negative && y.negative, 0, 0);
-  if (y.kind == Kind::kZero) return Pack(x, flags);
-  if (x.kind == Kind::kZero) return Pack(y, flags);
-  return x.negative == y.negative ? AddMagnitudes(x, y, flags) : SubtractMagnitudes(x, y, flags);
+  return y.kind == Kind::kZero ? Pack(x, flags) : Pack(y, flags);  // finite + zero, exact
 }
 
 Extended Multiply(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
+    Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
+    std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
+    if (!(product.high & kIntegerBit)) {
+      product = {(product.high << 1) | (product.low >> 63), product.low << 1};
+      --exponent;
+    }
+    return RoundAndPack(negative, exponent, product.high, product.low, flags);
+  }
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   if (x.kind == Kind::kInfinity || y.kind == Kind::kInfinity) {
     if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Invalid(flags);
     return Infinity(negative);
   }
-  if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Extended(negative, 0, 0);
-  Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
-  std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
-  if (!(product.high & kIntegerBit)) {
-    product = {(product.high << 1) | (product.low >> 63), product.low << 1};
-    --exponent;
-  }
-  return RoundAndPack(negative, exponent, product.high, product.low, flags);
+  return Extended(negative, 0, 0);  // a zero factor
 }
 
 Extended Divide(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
+    // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that
+    // the quotient has bit 63 set; the remainder tells the rest.
+    std::uint64_t high = x.significand, low = 0;
+    std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
+    if (high >= y.significand) {
+      low = high << 63;
+      high >>= 1;
+      ++exponent;
+    }
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
+    return RoundAndPack(negative, exponent, quotient, Tail(remainder, y.significand), flags);
+  }
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
   if (x.kind == Kind::kInfinity) {
     return y.kind == Kind::kInfinity ? Invalid(flags) : Infinity(negative);
   }
@@ -304,19 +321,7 @@ Extended Divide(Extended a, Extended b, Flags& flags) {
     flags.divide_by_zero = true;
     return Infinity(negative);
   }
-  if (x.kind == Kind::kZero) return Extended(negative, 0, 0);
-  // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that the
-  // first quotient word has bit 63 set; a second word and the remainder give the rest.
-  std::uint64_t high = x.significand, low = 0;
-  std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
-  if (high >= y.significand) {
-    low = high << 63;
-    high >>= 1;
-    ++exponent;
-  }
-  std::uint64_t remainder = 0;
-  const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
-  return RoundAndPack(negative, exponent, quotient, Tail(remainder, y.significand), flags);
+  return Extended(negative, 0, 0);  // zero ÷ finite
 }
 
 Extended RoundToInteger(Extended a, Flags& flags) {

@@ -83,11 +83,18 @@ class Extended {
   friend bool operator==(const Extended& a, const Extended& b) { return (a <=> b) == 0; }
 
  private:
-  std::uint64_t significand_ = 0;     // bit 63 is the explicit integer bit
-  std::uint16_t sign_exponent_ = 0;   // bit 15 the sign, bits 0..14 the exponent biased by 16383
+  // Bit 63 is the explicit integer bit: set for normal values, infinities and NaNs,
+  // clear for zeros and subnormals (biased exponent 0). Results always keep this rule.
+  // Operands may break it: with exponent 0 the bit is read as weighing exponent 1, as
+  // the x87 does; with any other exponent the x87 refuses the operand, and so do we.
+  std::uint64_t significand_ = 0;
+  std::uint16_t sign_exponent_ = 0;  // bit 15 the sign, bits 0..14 the exponent biased by 16383
 };
 
-// Rounded operations. Each adds the conditions it meets to `flags`.
+// Rounded operations. Each adds the conditions it meets to `flags`. Example: 1 + 2^-64
+// lies half-way between 1 and 1 + 2^-63 and gives 1, the even one; (1 + 2^-63) + 2^-64
+// gives 1 + 2^-62. A NaN operand gives a quiet NaN; a signalling one, or an encoding the
+// x87 refuses, also sets `invalid`.
 Extended Add(Extended a, Extended b, Flags& flags);
 Extended Multiply(Extended a, Extended b, Flags& flags);
 Extended Divide(Extended a, Extended b, Flags& flags);

@@ -1,7 +1,6 @@
 #include "conversion/parse.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "conversion/exceptions.h"
@@ -20,7 +19,7 @@ class DigitAccumulator {
  public:
   void Push(int digit) {
     if (exact_) {
-      if (integer_ <= (UINT64_MAX - static_cast<std::uint64_t>(digit)) / 10) {
+      if (integer_ <= kExactLimit) {
         integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
         return;
       }
@@ -35,6 +34,7 @@ class DigitAccumulator {
   const Flags& flags() const { return flags_; }
 
  private:
+  static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;  // × 10 + 9 still fits
   static constexpr Extended kTen = Extended(false, Extended::kExponentBias + 3, 0xA000000000000000);
   bool exact_ = true;          // the value is integer_; otherwise value_
   std::uint64_t integer_ = 0;
@@ -83,7 +83,7 @@ Extended ParseAmount(std::string_view text) {
     ++at;
     const bool exponent_negative = next_is('-');
     if (exponent_negative || next_is('+')) ++at;
-    // Three digits reach 500 at most once; a fourth ends the exponent at 4999.
+    // Reading stops once the magnitude reaches 500, so it never exceeds 4999.
     while (exponent < 500 && next_is_digit()) exponent = exponent * 10 + (text[at++] - '0');
     if (exponent_negative) exponent = -exponent;
   }

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # run
   fonts-liberation qt6-wayland
+  # the window font's fallback, whose 11 px line height is the layout's stored 13
+  fonts-dejavu-core
   # end-to-end tests and desktop files
   xvfb xauth openbox xdotool xclip x11-utils imagemagick weston
   desktop-file-utils appstream dpkg-dev file

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScreen>
-#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "amount_text.h"
 
@@ -36,7 +36,7 @@ int StoredFontPixelSize(const QObject* element) {
 TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
   ui.setupUi(this);
-  for (QWidget* surface : {static_cast<QWidget*>(this), ui.scrollArea->viewport(), ui.content})
+  for (QWidget* surface : std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);
   ui.content->setAutoFillBackground(true);
   AdaptToScreen();
@@ -93,10 +93,8 @@ void TForm1::WireHandlers() {
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit1Change, Edit1); });
   connect(Edit2, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit2Change, Edit2); });
   // Show, enter, click and double-click: eventFilter.
-  for (QObject* element : {static_cast<QObject*>(this), static_cast<QObject*>(ui.content),
-                           static_cast<QObject*>(Label1), static_cast<QObject*>(Label2),
-                           static_cast<QObject*>(Label3), static_cast<QObject*>(Edit1),
-                           static_cast<QObject*>(Edit2)})
+  for (QObject* element :
+       std::initializer_list<QObject*>{this, ui.content, Label1, Label2, Label3, Edit1, Edit2})
     element->installEventFilter(this);
 }
 

@@ -69,11 +69,15 @@ class RegionalSettingsTest : public QObject {
     QTest::newRow("fi_FI") << Unset << Unset << QByteArray("fi_FI.UTF-8") << ',';
     QTest::newRow("en_US") << Unset << Unset << QByteArray("en_US.UTF-8") << '.';
     QTest::newRow("language only") << Unset << Unset << QByteArray("de") << ',';
-    QTest::newRow("LC_ALL first") << QByteArray("en_US") << QByteArray("fi_FI") << QByteArray("fi_FI") << '.';
-    QTest::newRow("LC_NUMERIC before LANG") << Unset << QByteArray("fi_FI.UTF-8") << QByteArray("en_US") << ',';
-    QTest::newRow("empty ones skipped") << QByteArray("") << QByteArray("") << QByteArray("sv_SE") << ',';
+    QTest::newRow("LC_ALL first")
+        << QByteArray("en_US") << QByteArray("fi_FI") << QByteArray("fi_FI") << '.';
+    QTest::newRow("LC_NUMERIC before LANG")
+        << Unset << QByteArray("fi_FI.UTF-8") << QByteArray("en_US") << ',';
+    QTest::newRow("empty ones skipped")
+        << QByteArray("") << QByteArray("") << QByteArray("sv_SE") << ',';
     QTest::newRow("modifier") << Unset << Unset << QByteArray("fi_FI@euro") << ',';
-    QTest::newRow("charset and modifier") << QByteArray("fi_FI.ISO-8859-15@euro") << Unset << Unset << ',';
+    QTest::newRow("charset and modifier")
+        << QByteArray("fi_FI.ISO-8859-15@euro") << Unset << Unset << ',';
     QTest::newRow("unknown name") << Unset << Unset << QByteArray("xx_YY.UTF-8") << '.';
     QTest::newRow("not a locale name") << Unset << QByteArray("???") << QByteArray("fi_FI") << '.';
     QTest::newRow("separator not Latin-1") << Unset << Unset << QByteArray("ar_EG.UTF-8") << '.';

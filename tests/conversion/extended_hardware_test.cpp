@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <sstream>
 
@@ -82,18 +81,22 @@ class Operands {
     return Extended(negative, 0, shift >= 64 ? Bits() >> Between(1, 63) : Significand() >> shift);
   }
 
-  // Any valid encoding, weighted towards finite values over the whole range.
+  // Any encoding, weighted towards finite values over the whole range; now and then one
+  // that breaks the integer-bit rule (pseudo-denormal, unnormal, pseudo-infinity or -NaN).
   Extended Any() {
-    switch (Between(0, 19)) {
-      case 0: return Extended(Coin(), 0, 0);
-      case 1: return Extended(Coin(), 0x7FFF, Extended::kIntegerBit);
-      case 2: {  // quiet or signalling NaN
+    switch (Between(0, 99)) {
+      case 0: return Extended(Coin(), 0, Bits() | Extended::kIntegerBit);
+      case 1: return Extended(Coin(), static_cast<std::uint16_t>(Between(1, 0x7FFF)), Bits() >> 1);
+      case 2: case 3: case 4: case 5: case 6: return Extended(Coin(), 0, 0);
+      case 7: case 8: case 9: case 10: case 11: return Extended(Coin(), 0x7FFF, Extended::kIntegerBit);
+      case 12: case 13: case 14: case 15: case 16: {  // quiet or signalling NaN
         const std::uint64_t payload = Bits() >> 2 | (Coin() ? std::uint64_t{1} << 62 : 1);
         return Extended(Coin(), 0x7FFF, Extended::kIntegerBit | payload);
       }
-      case 3: case 4: return Finite(Between(-70, 0));
-      case 5: case 6: case 7: case 8: return Finite(Extended::kExponentBias + Between(-70, 70));
-      default: return Finite(Between(1, 0x7FFE));
+      default:
+        if (Between(0, 16) < 2) return Finite(Between(-70, 0));
+        if (Between(0, 16) < 4) return Finite(Extended::kExponentBias + Between(-70, 70));
+        return Finite(Between(1, 0x7FFE));
     }
   }
 
@@ -110,7 +113,8 @@ std::string Describe(const char* operation, Extended a, Extended b, Extended our
 // Runs `count` operations through both sides and reports the first few differences.
 class Comparison {
  public:
-  void Check(bool same, const std::function<std::string()>& describe) {
+  template <typename Describe>
+  void Check(bool same, const Describe& describe) {
     if (same) return;
     if (++mismatches_ <= 5) ADD_FAILURE() << describe();
   }
@@ -137,13 +141,14 @@ bool SameResult(Extended ours, const Flags& our_flags, Extended theirs, const Ha
 
 // One binary operation against its x87 counterpart. The operands pass through volatile
 // objects so that the compiler cannot fold or move the hardware operation.
+template <typename Pick>
 void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&),
-                   long double (*theirs)(long double, long double),
-                   const std::function<std::pair<Extended, Extended>(Operands&)>& pick) {
+                   long double (*theirs)(long double, long double), const Pick& pick) {
   Operands operands(0x5EED0000 + static_cast<std::uint64_t>(std::strlen(name)));
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {
-    const auto [a, b] = pick(operands);
+    const auto [first, second] = pick(operands);
+    const Extended a = first, b = second;  // lambdas below cannot capture bindings in C++20
     Flags flags;
     const Extended result = ours(a, b, flags);
 

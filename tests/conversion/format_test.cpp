@@ -2,7 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "conversion/powers_of_ten.h"
 #include "test_support.h"
 
 namespace conversion {
@@ -83,6 +90,53 @@ TEST(ToDecimalDigits, FirstStageScalesToEighteenDigits) {
       EXPECT_EQ(decimal.exponent, c.exponent) << c.what;
     }
   }
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+long double ToHardware(Extended x) {
+  long double h = 0;
+  std::memcpy(&h, x.Bytes().data(), 10);
+  return h;
+}
+
+// The first stage written out with the x87 itself: estimate the exponent, scale through
+// the three tables, round, divide by ten if there are 19 digits, round again.
+std::uint64_t HardwareFirstStage(Extended value, int& exponent) {
+  exponent = (((value.biased_exponent() - Extended::kExponentBias) * 19728) >> 16) + 1;
+  volatile long double x = std::fabs(ToHardware(value));
+  const int n = DecimalDigits::kMaxDigits - exponent, magnitude = std::abs(n);
+  const auto apply = [&](Extended factor) { x = n < 0 ? x / ToHardware(factor) : x * ToHardware(factor); };
+  apply(kPowersOfTen[magnitude % 32]);
+  if ((magnitude / 32) % 16 != 0) apply(kPowersOfTenBy32[(magnitude / 32) % 16]);
+  if (magnitude / 512 != 0) apply(kPowersOfTenBy512[magnitude / 512]);
+  x = std::nearbyint(x);
+  if (x >= 1e18L) {
+    x = x / 10;
+    ++exponent;
+  }
+  return static_cast<std::uint64_t>(std::nearbyint(x));
+}
+#endif
+
+TEST(ToDecimalDigits, FirstStageMatchesTheX87OverTheWholeRange) {
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 200'000; ++i) {
+    const auto biased_exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
+    const Extended value(random() % 2, biased_exponent, random() | Extended::kIntegerBit);
+    int exponent = 0;
+    std::string expected = std::to_string(HardwareFirstStage(value, exponent));
+    expected = std::string(18 - std::min<std::size_t>(expected.size(), 18), '0') + expected;
+    expected.erase(expected.find_last_not_of('0') + 1);
+    const DecimalDigits decimal = ToDecimalDigits(value, 10000, 18);
+    ASSERT_EQ(decimal.Digits(), expected) << Hex(value);
+    if (!expected.empty()) {
+      ASSERT_EQ(decimal.exponent, exponent) << Hex(value);
+    }
+  }
+#else
+  GTEST_SKIP() << "long double is not the x87 extended format here";
+#endif
 }
 
 TEST(ToDecimalDigits, SecondStageRoundsHalfAwayFromZero) {

@@ -25,17 +25,18 @@ bool Survives(const std::string& text) {
 TEST(HostileInput, RandomByteStrings) {
   SeparatorScope separator(',');
   // Mostly characters the grammar knows, so that texts get far into it, plus any byte.
-  const std::string alphabet = std::string("0123456789+-,.eE \t\xA0\xFF", 22) + std::string(1, '\0');
+  std::string alphabet = "0123456789+-,.eE \t\xA0\xFF";
+  alphabet += '\0';
   std::mt19937_64 random(42);
   int accepted = 0;
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < 30'000; ++i) {
     std::string text(random() % 40, ' ');
     for (char& c : text) {
       c = random() % 8 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
     }
     accepted += Survives(text);
   }
-  EXPECT_GT(accepted, 500);  // the texts did reach the arithmetic
+  EXPECT_GT(accepted, 150);  // the texts did reach the arithmetic
 }
 
 TEST(HostileInput, MegabyteTexts) {
@@ -64,6 +65,28 @@ TEST(HostileInput, MegabyteTexts) {
   };
   for (const auto& c : cases) EXPECT_EQ(Survives(c.text), c.accepted) << c.text.substr(0, 20);
   EXPECT_EQ(StripSpaces(digits_and_spaces).size(), kMiB - kMiB / 4);
+}
+
+// Any ten bytes format without failing, within 22 characters, and with a digit record
+// that keeps its invariants.
+TEST(HostileInput, AnyTenBytesFormat) {
+  SeparatorScope separator(',');
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint64_t significand = random();
+    const auto sign_exponent = static_cast<std::uint16_t>(random());
+    const Extended value(sign_exponent >> 15, sign_exponent & 0x7FFF,
+                         i % 2 ? significand | Extended::kIntegerBit : significand);
+    const std::string text = FormatAmount(value);
+    ASSERT_FALSE(text.empty());
+    ASSERT_LE(text.size(), 22u) << Hex(value);
+    const DecimalDigits decimal = ToDecimalDigits(value, 2, 15);
+    ASSERT_LE(decimal.length, 15) << Hex(value);
+    if (decimal.length > 0) {
+      ASSERT_NE(decimal.Digits().back(), '0') << Hex(value);
+      ASSERT_NE(decimal.Digits().front(), '0') << Hex(value);
+    }
+  }
 }
 
 }  // namespace

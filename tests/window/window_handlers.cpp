@@ -319,7 +319,7 @@ void WindowHandlers::clicksOnLabelsAndBackgroundShowTheInformation_data() {
     QTest::addRow("%s, right", element) << element << Qt::RightButton << false << false;
   }
   QTest::newRow("content, middle") << "content" << Qt::MiddleButton << false << false;
-  QTest::newRow("empty area of a large window") << "content" << Qt::LeftButton << true << true;
+  QTest::newRow("empty area of a maximised window") << "content" << Qt::LeftButton << true << true;
 }
 
 void WindowHandlers::clicksOnLabelsAndBackgroundShowTheInformation() {
@@ -331,13 +331,16 @@ void WindowHandlers::clicksOnLabelsAndBackgroundShowTheInformation() {
   QVERIFY(window.Active());
   TForm1& form = *window.form;
   Keystroke(form.Edit2, "5");
-  if (maximised) form.resize(900, 600);
+  if (maximised) {
+    form.showMaximized();
+    QTRY_VERIFY(form.width() > 400 && form.height() > 200);
+  }
   auto* target = form.findChild<QWidget*>(element);
   QVERIFY(target);
-  // The background between "mk" and the euro field, or far out in a large window.
+  // The background between "mk" and the euro field, or far out in a maximised window.
   const QPoint at = element != QLatin1String("content") ? target->rect().center()
-                    : maximised                         ? QPoint(850, 550)
-                                                        : QPoint(140, 18);
+                    : maximised ? target->rect().bottomRight() - QPoint(5, 5)
+                                : QPoint(140, 18);
   QVERIFY(form.childAt(target->mapTo(&form, at)) == target);
   MouseAt(Mouse::Click, target, at, button);
   if (button == Qt::RightButton && qobject_cast<QLineEdit*>(target)) {

@@ -16,7 +16,9 @@ class WindowLayout : public QObject {
   void startsWithEmptyFieldsAndExactCaptions();
   void fontsAndColours_data();
   void fontsAndColours();
+  void backgroundIsTheButtonFaceEverywhere();
   void geometryIsTheStoredOneWithControlsAutosized();
+  void adaptsToTheScreenResolution();
   void resizesFreelyAndScrollsWhatDoesNotFit();
   void tabCyclesBetweenTheTwoFieldsOnly_data();
   void tabCyclesBetweenTheTwoFieldsOnly();
@@ -78,6 +80,32 @@ void WindowLayout::fontsAndColours() {
   QCOMPARE(window.form->backgroundRole(), QPalette::Button);
 }
 
+void WindowLayout::backgroundIsTheButtonFaceEverywhere() {
+  const QPalette system = QApplication::palette();
+  QPalette distinct = system;
+  distinct.setColor(QPalette::Button, QColor(200, 10, 10));
+  distinct.setColor(QPalette::Window, QColor(10, 10, 200));
+  QApplication::setPalette(distinct);
+  {
+    ShownWindow window(',');
+    QVERIFY(window.Active());
+    TForm1& form = *window.form;
+    int checked = 0;
+    for (const QSize& size : {form.size(), QSize(600, 300), QSize(100, 20)}) {
+      form.resize(size);
+      const QImage image = form.grab().toImage();
+      // Between "mk" and the euro field, and far out in the empty area.
+      for (const QPoint& at : {QPoint(140, 18), QPoint(image.width() - 1, image.height() - 1)}) {
+        if (!form.childAt(at) || form.childAt(at)->objectName() != QLatin1String("content")) continue;
+        QCOMPARE(image.pixelColor(at), QColor(200, 10, 10));
+        ++checked;
+      }
+    }
+    QVERIFY(checked >= 3);
+  }
+  QApplication::setPalette(system);
+}
+
 void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
   ShownWindow window(',');
   QVERIFY(window.Active());
@@ -108,6 +136,29 @@ void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
   const auto* scroll = form.findChild<QScrollArea*>();
   QVERIFY(!scroll->horizontalScrollBar()->isVisible());
   QVERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+// Also run at 120 pixels per inch without Qt's own scaling (see CMakeLists.txt): the
+// window font grows with the resolution, and the controls with the font's line height.
+void WindowLayout::adaptsToTheScreenResolution() {
+  ShownWindow window(',');
+  TForm1& form = *window.form;
+  const qreal pixelsPerInch = form.screen()->logicalDotsPerInchY();
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(qRound(11 * pixelsPerInch / 96));
+  QCOMPARE(form.font().pixelSize(), windowFont.pixelSize());
+  const double ratio = QFontMetrics(windowFont).height() / 13.0;
+  if (pixelsPerInch > 96) QVERIFY(ratio > 1);
+
+  QCOMPARE(form.Label2->pos(), QPoint(qRound(262 * ratio), qRound(8 * ratio)));
+  QCOMPARE(form.Edit2->pos(), QPoint(qRound(148 * ratio), qRound(-1 * ratio)));
+  QCOMPARE(form.Edit2->width(), qRound(110 * ratio));
+  QCOMPARE(form.Label3->pos(), QPoint(qRound(5 * ratio), qRound(27 * ratio)));
+  QCOMPARE(form.Label1->font().pixelSize(), qRound(13 * ratio));
+  QCOMPARE(form.Label3->font().pixelSize(), qRound(9 * ratio));
+  QCOMPARE(form.Edit1->font().pixelSize(), qRound(13 * ratio));
+  // Every control shows.
+  QCOMPARE(form.size(), QSize(form.Label2->geometry().right() + 1, form.Label3->geometry().bottom() + 1));
 }
 
 void WindowLayout::resizesFreelyAndScrollsWhatDoesNotFit() {

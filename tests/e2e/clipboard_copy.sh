@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Typing 5 into the euro field, which has the focus at start, converts it; a double-click
+# on the markka field copies the result, written with the locale's decimal separator, and
+# a double-click on the euro field copies what the user typed.
+#   clipboard_copy.sh PROGRAM LOCALE MARKKA_TEXT
+source "$(dirname "$0")/harness.sh"
+program=$1 locale=$2 markka=$3
+
+e2e_start_x
+e2e_launch "$locale" "$program"
+window=$(e2e_wait_window Dide-Dodiru-Raza)
+
+e2e_type "$window" 5
+e2e_click "$window" 50 10 2  # markka field
+e2e_expect_clipboard "$markka"
+e2e_click "$window" 200 10 2  # euro field
+e2e_expect_clipboard 5
+
+e2e_close "$window"

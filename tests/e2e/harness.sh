@@ -1,0 +1,246 @@
+# Shared by the end-to-end scripts; source it. It gives each script a private X server
+# with a window manager, starts the program the way a desktop does, and waits for
+# conditions with bounded polls, never for a guessed time. Every process it starts is
+# ended when the script exits.
+#
+# Needs: Xvfb, openbox, xdotool, xclip, xprop (x11-utils), import/identify (imagemagick).
+
+set -euo pipefail
+
+E2E_WAIT=${E2E_WAIT:-30}  # seconds any single condition may take on a loaded machine
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+trap 'exit 1' HUP INT TERM  # so that the cleanup runs then too
+
+# e2e_forget PID: the process has been waited for; the cleanup must not signal its number.
+e2e_forget() {
+  local pid others=()
+  for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$1" ] || others+=("$pid"); done
+  E2E_PIDS=("${others[@]}")
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$E2E_TMP/app.err" ]; then
+    echo "--- program stderr" >&2
+    cat "$E2E_TMP/app.err" >&2
+  fi
+  exit 1
+}
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; returns 1 once SECONDS have passed.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# A clean environment: nothing of the caller's desktop, configuration or locale leaks in.
+e2e_private_environment() {
+  unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR \
+    QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_STYLE_OVERRIDE \
+    DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XAUTHORITY \
+    LANG LANGUAGE LC_ALL LC_NUMERIC LC_CTYPE LC_MESSAGES
+  export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config" \
+    XDG_CACHE_HOME="$E2E_TMP/home/.cache" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts Xvfb on a free display (it names the display once it accepts clients) and
+# openbox; returns once openbox manages the screen. Without a window manager Qt never
+# activates its window here. -noreset: by default the server resets whenever its last
+# client leaves, and a client connecting meanwhile (openbox, as the polls come and go)
+# is turned away.
+e2e_start_x() {
+  e2e_private_environment
+  local number="$E2E_TMP/display"
+  : >"$number"
+  Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$number" 2>"$E2E_TMP/xvfb.err" &
+  E2E_PIDS+=($!)
+  poll "$E2E_WAIT" test -s "$number" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
+  export DISPLAY=":$(head -n1 "$number")"
+
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+
+  # The first synthetic key tells openbox of a new keyboard, and it drops and retakes its
+  # key bindings; an Alt+F4 arriving meanwhile would reach the program instead. So once
+  # openbox carries out requests, press one key, then wait for it to carry out a request
+  # sent after that key: it handles events in order, so by then its bindings are back.
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops 2 ||
+    fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+  xdotool key shift
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops 1 || fail "openbox did not settle after the first key"
+}
+
+# e2e_openbox_sets_desktops N: asks openbox for N desktops; true once it has that many.
+# A request sent before openbox listens is lost, so each try sends it again.
+e2e_openbox_sets_desktops() {
+  xdotool set_num_desktops "$1" 2>/dev/null
+  [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]
+}
+
+# Starts weston without any hardware, drawing in software so that screenshots work, on a
+# socket in the private runtime directory; sets WAYLAND_DISPLAY. Its headless backend has
+# no input seat: no activation, no keyboard, no clipboard. The desktop is one plain colour
+# with no panel and no animations, so that a screenshot shows only what clients drew.
+E2E_WESTON_BACKGROUND='#204060'
+e2e_start_weston() {
+  e2e_private_environment
+  export WAYLAND_DISPLAY=wayland-e2e
+  cat >"$E2E_TMP/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff${E2E_WESTON_BACKGROUND#\#}
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+  # --debug lets weston-screenshooter take pictures
+  weston --backend=headless-backend.so --use-pixman --config="$E2E_TMP/weston.ini" \
+    --socket="$WAYLAND_DISPLAY" --debug >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  poll "$E2E_WAIT" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+}
+
+# e2e_weston_screenshot FILE: the whole weston output as PNG.
+e2e_weston_screenshot() {
+  local dir="$E2E_TMP/shots"
+  rm -rf "$dir" && mkdir "$dir"
+  (cd "$dir" && timeout "$E2E_WAIT" weston-screenshooter) || fail "weston-screenshooter failed"
+  mv "$dir"/*.png "$1"
+}
+
+# e2e_pixels_off_background FILE: how many pixels of the screenshot are not the desktop.
+e2e_pixels_off_background() {
+  convert "$1" -fill "$E2E_WESTON_BACKGROUND" -colorize 100% "$E2E_TMP/plain.png"
+  compare -metric AE -fuzz 10% "$1" "$E2E_TMP/plain.png" null: 2>&1 || true
+}
+
+# e2e_launch LOCALE PROGRAM [VAR=VALUE...]: starts PROGRAM under X with LC_ALL=LOCALE and
+# the extra variables; sets APP_PID. Its stdout and stderr go to $E2E_TMP/app.out/.err.
+e2e_launch() {
+  local locale=$1 program=$2
+  shift 2
+  env QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$@" "$program" \
+    >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+  APP_PID=$!
+  E2E_PIDS+=("$APP_PID")
+}
+
+e2e_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+e2e_ended() { ! e2e_running; }
+
+# e2e_wait_exit: waits (bounded) for the program to end; sets APP_STATUS to its exit status.
+e2e_wait_exit() {
+  poll "$E2E_WAIT" e2e_ended || fail "the program did not end within ${E2E_WAIT}s"
+  APP_STATUS=0
+  wait "$APP_PID" || APP_STATUS=$?
+  e2e_forget "$APP_PID"
+}
+
+# e2e_find_window TITLE: the id of the program's visible window named exactly TITLE.
+e2e_find_window() {
+  local ids
+  ids=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null) || return 1
+  head -n1 <<<"$ids"
+}
+
+# e2e_wait_window TITLE: waits until the program shows a window named TITLE; prints its id.
+e2e_wait_window() {
+  local deadline=$((SECONDS + E2E_WAIT)) id
+  until id=$(e2e_find_window "$1"); do
+    e2e_running || fail "the program ended before showing \"$1\""
+    ((SECONDS < deadline)) || fail "no window \"$1\" within ${E2E_WAIT}s"
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+e2e_window_gone() { ! e2e_find_window "$1" >/dev/null; }
+
+e2e_active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# e2e_wait_active ID: waits until the window manager has made window ID the active one
+# and it holds the keyboard focus. Nothing here asks for the activation: the program and
+# the window manager must bring it about, as on a desktop.
+e2e_wait_active() {
+  if ! poll "$E2E_WAIT" e2e_active_window_is "$1"; then
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || active=none
+    fail "window $1 \"$(xdotool getwindowname "$1" 2>/dev/null)\" never became active;" \
+      "active: $active \"$(xdotool getwindowname "$active" 2>/dev/null)\""
+  fi
+  timeout "$E2E_WAIT" xdotool windowfocus --sync "$1" || fail "window $1 never took the focus"
+}
+
+# e2e_type ID TEXT: types into the focused control of window ID once it is active.
+e2e_type() {
+  e2e_wait_active "$1"
+  xdotool type --delay 50 "$2"
+}
+
+# e2e_key ID KEY...: presses keys (xdotool names) in window ID once it is active.
+e2e_key() {
+  local id=$1
+  shift
+  e2e_wait_active "$id"
+  xdotool key --clearmodifiers "$@"
+}
+
+# e2e_click ID X Y [REPEAT]: left click at client coordinates X,Y of window ID. The server
+# handles the synthetic motion before the buttons; mousemove --sync would wait for a
+# motion that does not come when the pointer is there already.
+e2e_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 60 1
+}
+
+# The clipboard's text; xclip would wait for ever on an owner that never answers.
+e2e_clipboard() { timeout 10 xclip -selection clipboard -o 2>/dev/null; }
+
+e2e_clipboard_is() { [ "$(e2e_clipboard)" = "$1" ]; }
+
+# e2e_expect_clipboard TEXT: waits until the clipboard holds exactly TEXT.
+e2e_expect_clipboard() {
+  poll "$E2E_WAIT" e2e_clipboard_is "$1" ||
+    fail "clipboard holds \"$(e2e_clipboard || true)\", expected \"$1\""
+}
+
+# e2e_screenshot ID FILE: saves the window with its frame once it has been painted (an
+# unpainted window is a single colour).
+e2e_screenshot() {
+  poll "$E2E_WAIT" e2e_painted "$1" || fail "window $1 was never painted"
+  import -window "$1" -frame "$2" || fail "cannot save a screenshot of window $1"
+}
+
+e2e_painted() {
+  local colours
+  colours=$(import -window "$1" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null) || return 1
+  ((colours > 8))
+}
+
+# e2e_close ID: closes the window as a user does, Alt+F4 to the window manager, and
+# waits for the program to end; fails unless its exit status is 0.
+e2e_close() {
+  e2e_key "$1" alt+F4
+  e2e_wait_exit
+  [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after closing the window, expected 0"
+}
