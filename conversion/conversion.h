@@ -3,6 +3,7 @@
 #ifndef CONVERSION_CONVERSION_H
 #define CONVERSION_CONVERSION_H
 
+#include "conversion/decimal_digits.h"
 #include "conversion/exceptions.h"
 #include "conversion/extended.h"
 #include "conversion/format.h"
@@ -10,5 +11,6 @@
 #include "conversion/rate.h"
 #include "conversion/scale.h"
 #include "conversion/separator.h"
+#include "conversion/strip_spaces.h"
 
 #endif  // CONVERSION_CONVERSION_H

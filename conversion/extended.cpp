@@ -63,8 +63,7 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t di
 Wide ShiftRightJamming(Wide x, int count) {
   if (count == 0) return x;
   if (count < 64) {
-    return {x.high >> count,
-            (x.high << (64 - count)) | (x.low >> count) | ((x.low << (64 - count)) != 0)};
+    return {x.high >> count, (x.high << (64 - count)) | (x.low >> count) | ((x.low << (64 - count)) != 0)};
   }
   if (count == 64) return {0, x.high | (x.low != 0)};
   if (count < 128) {
@@ -149,7 +148,7 @@ bool RoundsUp(bool last_kept_bit_odd, std::uint64_t dropped) {
 // with the overflow flag set. Example: significand 0xFFFFFFFFFFFFFFFF with extra 2^63 is
 // a tie whose even neighbour is 2^64, so the result is significand 2^63 one exponent up.
 inline Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
-                      std::uint64_t extra, Flags& flags) {
+                             std::uint64_t extra, Flags& flags) {
   if (exponent <= 0) {
     const Wide shifted = ShiftRightJamming({significand, extra}, 1 - exponent);
     significand = shifted.high;
@@ -254,7 +253,9 @@ std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
   };
   const bool x_negative = x.negative && x.kind != Kind::kZero;
   const bool y_negative = y.negative && y.kind != Kind::kZero;
-  if (x_negative != y_negative) return x_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+  if (x_negative != y_negative) {
+    return x_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
   const std::strong_ordering order = magnitude_order(x, y);
   return x_negative ? 0 <=> order : order;
 }
@@ -329,7 +330,7 @@ Extended RoundToInteger(Extended a, Flags& flags) {
   if (IsNaNLike(x)) return PropagateNaN(a, x, a, x, flags);
   if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;  // no fraction bits
   if (x.exponent < kBias - 1) return Extended(x.negative, 0, 0);      // below one half
-  const int fraction_bits = kBias + 63 - x.exponent;                   // 1 to 64
+  const int fraction_bits = kBias + 63 - x.exponent;                  // 1 to 64
   const std::uint64_t integer = fraction_bits == 64 ? 0 : x.significand >> fraction_bits;
   const std::uint64_t rounded = integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
   const Extended magnitude = Extended::FromUInt64(rounded);

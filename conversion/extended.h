@@ -62,9 +62,7 @@ class Extended {
   constexpr std::uint16_t biased_exponent() const { return sign_exponent_ & 0x7FFF; }
   constexpr std::uint64_t significand() const { return significand_; }
 
-  constexpr bool IsNaN() const {
-    return biased_exponent() == kMaxBiasedExponent && (significand_ << 1) != 0;
-  }
+  constexpr bool IsNaN() const { return biased_exponent() == kMaxBiasedExponent && (significand_ << 1) != 0; }
   constexpr bool IsInfinity() const {
     return biased_exponent() == kMaxBiasedExponent && significand_ == kIntegerBit;
   }

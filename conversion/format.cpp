@@ -3,88 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string_view>
 
-#include "conversion/powers_of_ten.h"
-#include "conversion/scale.h"
+#include "conversion/decimal_digits.h"
 #include "conversion/separator.h"
 
 namespace conversion {
-namespace {
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes value (below 10^9) as exactly nine digits with leading zeros, two at a time.
-void WriteNineDigits(std::uint32_t value, char* out) {
-  for (int i = 7; i >= 1; i -= 2, value /= 100) std::copy_n(&kDigitPairs[2 * (value % 100)], 2, out + i);
-  out[0] = static_cast<char>('0' + value);
-}
-
-// The value of an integer-valued extended below 2^64 (a scaled magnitude below 10^19).
-std::uint64_t IntegerValue(Extended integer) {
-  if (integer.IsZero()) return 0;
-  return integer.significand() >> (Extended::kExponentBias + 63 - integer.biased_exponent());
-}
-
-}  // namespace
-
-DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
-  constexpr int kWidth = DecimalDigits::kMaxDigits;  // 18 intermediate digits
-  constexpr std::uint64_t kTenToTheWidth = 1'000'000'000'000'000'000;
-  DecimalDigits result;
-  const int biased_exponent = value.biased_exponent();
-  if (biased_exponent == 0) return result;  // zero or subnormal
-  // Infinities and NaNs; an unnormal (integer bit clear), which the x87 refuses as an
-  // operand, reads as a NaN too.
-  if (biased_exponent == Extended::kMaxBiasedExponent || !(value.significand() & Extended::kIntegerBit)) {
-    if (value.IsInfinity()) {
-      result.exponent = DecimalDigits::kInfinity;
-      result.negative = value.negative();
-    } else {
-      result.exponent = DecimalDigits::kNaN;
-    }
-    return result;
-  }
-
-  // 19728 / 65536 ≈ log10 2; the shift rounds towards minus infinity.
-  int exponent = (((biased_exponent - Extended::kExponentBias) * 19728) >> 16) + 1;
-  Flags ignored;  // a finite value neither overflows nor meets an invalid operation here
-  const Extended scaled = RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent), ignored);
-  std::uint64_t integer = IntegerValue(scaled);
-  if (integer >= kTenToTheWidth) {
-    // Divided as an extended value, rounded to 64 bits, and only then to an integer.
-    integer = IntegerValue(RoundToInteger(Divide(scaled, kPowersOfTen[1], ignored), ignored));
-    ++exponent;
-  }
-  std::array<char, kWidth>& digits = result.digits;  // all 18 first; `length` then keeps some
-  WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), digits.data());
-  WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), digits.data() + 9);
-
-  int first_dropped = exponent + decimals;
-  if (first_dropped < 0) return result;
-  first_dropped = std::min({first_dropped, precision, kWidth});
-
-  int length = first_dropped;
-  if (first_dropped < kWidth && digits[first_dropped] >= '5') {  // half away from zero
-    while (length > 0 && digits[length - 1] == '9') --length;
-    if (length == 0) {
-      digits[0] = '1';
-      length = 1;
-      ++exponent;
-    } else {
-      ++digits[length - 1];
-    }
-  } else {
-    while (length > 0 && digits[length - 1] == '0') --length;
-  }
-
-  result.exponent = static_cast<std::int16_t>(exponent);
-  result.negative = value.negative() && length > 0;
-  result.length = static_cast<std::uint8_t>(length);
-  return result;
-}
 
 std::string FormatAmount(Extended value) {
   const DecimalDigits decimal = ToDecimalDigits(value, 2, 15);

@@ -2,41 +2,15 @@
 #ifndef CONVERSION_FORMAT_H
 #define CONVERSION_FORMAT_H
 
-#include <array>
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "conversion/extended.h"
 
 namespace conversion {
 
-struct DecimalDigits {
-  static constexpr std::int16_t kInfinity = 32767;
-  static constexpr std::int16_t kNaN = -32768;
-  static constexpr int kMaxDigits = 18;
-
-  // The magnitude is 0.<digits> × 10^exponent ("1", 1 stands for 1), or kInfinity / kNaN.
-  std::int16_t exponent = 0;
-  // True for a negative infinity and for a negative value with digits; false otherwise.
-  bool negative = false;
-  // '0'..'9'; the first `length` are the significant digits, the last of them never '0';
-  // length 0 for zero.
-  std::array<char, kMaxDigits> digits{};
-  std::uint8_t length = 0;
-
-  std::string_view Digits() const { return {digits.data(), length}; }
-};
-
-// Two-stage rounding: the value is scaled to an 18-digit integer in extended arithmetic
-// (rounded to nearest), and that digit string is then rounded half away from zero at
-// `decimals` places, keeping at most `precision` digits. Example: the extended value
-// nearest 2.675 lies below 2.675 but reads 267500000000000000 at 18 digits, so with
-// decimals 2 it becomes digits "268", exponent 1.
-DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision);
-
 // The amount with exactly two decimals and the current separator ("16,82", "-0,01",
 // "0,00" for anything that rounds to zero), "1,5E15" from a rounded 10^15, "INF", "NAN".
+// The digits come from ToDecimalDigits with decimals 2 and precision 15.
 std::string FormatAmount(Extended value);
 
 }  // namespace conversion

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "conversion/exceptions.h"
 #include "conversion/scale.h"
@@ -27,7 +28,8 @@ class DigitAccumulator {
       value_ = Extended::FromUInt64(integer_);
     }
     if (flags_.overflow) return;  // infinity stays infinity, and the text is rejected anyway
-    value_ = Add(Multiply(value_, kTen, flags_), Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
+    value_ =
+        Add(Multiply(value_, kTen, flags_), Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
   }
 
   Extended value() const { return exact_ ? Extended::FromUInt64(integer_) : value_; }
@@ -36,10 +38,10 @@ class DigitAccumulator {
  private:
   static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;  // × 10 + 9 still fits
   static constexpr Extended kTen = Extended(false, Extended::kExponentBias + 3, 0xA000000000000000);
-  bool exact_ = true;          // the value is integer_; otherwise value_
+  bool exact_ = true;  // the value is integer_; otherwise value_
   std::uint64_t integer_ = 0;
   Extended value_;
-  Flags flags_;                // conditions met so far
+  Flags flags_;  // conditions met so far
 };
 
 [[noreturn]] void Reject(std::string_view text) {
@@ -47,12 +49,6 @@ class DigitAccumulator {
 }
 
 }  // namespace
-
-std::string StripSpaces(std::string_view text) {
-  std::string result(text.size(), '\0');
-  result.erase(std::remove_copy(text.begin(), text.end(), result.begin(), ' '), result.end());
-  return result;
-}
 
 Extended ParseAmount(std::string_view text) {
   const char separator = DecimalSeparator();

@@ -2,15 +2,11 @@
 #ifndef CONVERSION_PARSE_H
 #define CONVERSION_PARSE_H
 
-#include <string>
 #include <string_view>
 
 #include "conversion/extended.h"
 
 namespace conversion {
-
-// The text without its spaces (code 32 only; tabs and byte 160 stay). "1 234,5" → "1234,5".
-std::string StripSpaces(std::string_view text);
 
 // Reads [spaces] [+|-] digits [separator digits] [(E|e) [+|-] digits] [spaces], with at
 // least one digit or the separator before the exponent, and the separator current at

@@ -9,9 +9,9 @@
 
 namespace conversion {
 
-extern const std::array<Extended, 32> kPowersOfTen;          // [k] = 10^k
-extern const std::array<Extended, 16> kPowersOfTenBy32;      // [k] = 10^(32k), k = 1..15; [0] unused
-extern const std::array<Extended, 10> kPowersOfTenBy512;     // [k] = 10^(512k), k = 1..9; [0] unused
+extern const std::array<Extended, 32> kPowersOfTen;       // [k] = 10^k
+extern const std::array<Extended, 16> kPowersOfTenBy32;   // [k] = 10^(32k), k = 1..15; [0] unused
+extern const std::array<Extended, 10> kPowersOfTenBy512;  // [k] = 10^(512k), k = 1..9; [0] unused
 
 }  // namespace conversion
 

@@ -3,12 +3,16 @@
 #include "conversion/exceptions.h"
 
 namespace conversion {
+namespace {
 
+// The arithmetic environment raises overflow, invalid operation and division by zero.
 void ThrowIfRaised(const Flags& flags) {
   if (flags.invalid) throw EInvalidOp("Invalid floating point operation");
   if (flags.divide_by_zero) throw EZeroDivide("Floating point division by zero");
   if (flags.overflow) throw EOverflow("Floating point overflow");
 }
+
+}  // namespace
 
 Extended EuroToMarkka(Extended euro) {
   Flags flags;

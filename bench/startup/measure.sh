@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up figures under Xvfb with openbox: time from exec to the first visible window,
-# and resident memory (VmRSS, VmHWM) at that moment, for the program and for a bare Qt
-# window with two line edits. The two take turns, each going first every other round, so
+# and resident memory (VmRSS, VmHWM) and CPU time used at that moment, for the program
+# and for a bare Qt window with two line edits. The two take turns, each going first every other round, so
 # that machine load and cache effects hit both alike; medians are reported.
 #
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS]     (defaults: build, 20)
@@ -14,6 +14,9 @@ runs=${2:-20}
 program=$build/app/vaihtovakka
 bare=$build/bench/startup/bare_window
 probe=$build/bench/startup/startup_probe
+for binary in "$program" "$bare" "$probe"; do
+  [ -x "$binary" ] || { echo "measure.sh: $binary is missing: build it first" >&2; exit 1; }
+done
 
 source "$here/../../tests/e2e/harness.sh"
 e2e_start_x

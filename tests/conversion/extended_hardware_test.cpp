@@ -53,15 +53,20 @@ class Operands {
   // half-way with its only other bit far below; or an extreme pattern.
   std::uint64_t Significand() {
     switch (Between(0, 7)) {
-      case 0: return Extended::kIntegerBit;
-      case 1: return ~std::uint64_t{0};
-      case 2: case 3: {
+      case 0:
+        return Extended::kIntegerBit;
+      case 1:
+        return ~std::uint64_t{0};
+      case 2:
+      case 3: {
         const int kept = Between(1, 64);
         return (Bits() | Extended::kIntegerBit) & (~std::uint64_t{0} << (64 - kept));
       }
-      case 4: case 5:
+      case 4:
+      case 5:
         return Extended::kIntegerBit | std::uint64_t{1} << SparseBit() | std::uint64_t{Coin()} << SparseBit();
-      default: return Bits() | Extended::kIntegerBit;
+      default:
+        return Bits() | Extended::kIntegerBit;
     }
   }
 
@@ -85,11 +90,27 @@ class Operands {
   // that breaks the integer-bit rule (pseudo-denormal, unnormal, pseudo-infinity or -NaN).
   Extended Any() {
     switch (Between(0, 99)) {
-      case 0: return Extended(Coin(), 0, Bits() | Extended::kIntegerBit);
-      case 1: return Extended(Coin(), static_cast<std::uint16_t>(Between(1, 0x7FFF)), Bits() >> 1);
-      case 2: case 3: case 4: case 5: case 6: return Extended(Coin(), 0, 0);
-      case 7: case 8: case 9: case 10: case 11: return Extended(Coin(), 0x7FFF, Extended::kIntegerBit);
-      case 12: case 13: case 14: case 15: case 16: {  // quiet or signalling NaN
+      case 0:
+        return Extended(Coin(), 0, Bits() | Extended::kIntegerBit);
+      case 1:
+        return Extended(Coin(), static_cast<std::uint16_t>(Between(1, 0x7FFF)), Bits() >> 1);
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+        return Extended(Coin(), 0, 0);
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+        return Extended(Coin(), 0x7FFF, Extended::kIntegerBit);
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 16: {  // quiet or signalling NaN
         const std::uint64_t payload = Bits() >> 2 | (Coin() ? std::uint64_t{1} << 62 : 1);
         return Extended(Coin(), 0x7FFF, Extended::kIntegerBit | payload);
       }
@@ -146,6 +167,7 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
                    long double (*theirs)(long double, long double), const Pick& pick) {
   Operands operands(0x5EED0000 + static_cast<std::uint64_t>(std::strlen(name)));
   Comparison comparison;
+  int overflows = 0, subnormals = 0;  // results on the two boundaries
   for (int i = 0; i < kOperationsPerTest; ++i) {
     const auto [first, second] = pick(operands);
     const Extended a = first, b = second;  // lambdas below cannot capture bindings in C++20
@@ -162,7 +184,12 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
       return Describe(name, a, b, result, expected) + (flags.overflow ? " [our overflow]" : "") +
              (hardware_flags.overflow ? " [x87 overflow]" : "");
     });
+    overflows += hardware_flags.overflow;
+    subnormals += expected.biased_exponent() == 0 && expected.significand() != 0;
   }
+  // The operands must keep reaching both boundaries, or the comparison proves little there.
+  EXPECT_GT(overflows, kOperationsPerTest / 1000) << name;
+  EXPECT_GT(subnormals, kOperationsPerTest / 100) << name;
 }
 
 long double HardwareAdd(long double a, long double b) { return a + b; }
@@ -175,15 +202,29 @@ std::pair<Extended, Extended> AnyPair(Operands& operands) { return {operands.Any
 // the subnormal range or around 1.
 int ResultTarget(Operands& operands) {
   switch (operands.Between(0, 2)) {
-    case 0: return 0x7FFE + operands.Between(-3, 3);
-    case 1: return operands.Between(-70, 3);
-    default: return Extended::kExponentBias + operands.Between(-10, 10);
+    case 0:
+      return 0x7FFE + operands.Between(-3, 3);
+    case 1:
+      return operands.Between(-70, 3);
+    default:
+      return Extended::kExponentBias + operands.Between(-10, 10);
   }
 }
 
 TEST(ExtendedHardware, AddMatchesX87) {
   CompareBinary("Add", Add, HardwareAdd, [](Operands& operands) {
-    if (operands.Between(0, 3) == 0) return AnyPair(operands);
+    switch (operands.Between(0, 7)) {
+      case 0:
+      case 1:
+        return AnyPair(operands);
+      case 2: {  // alike signs at the top of the range: sums that carry past the largest value
+        const Extended a = operands.Finite(0x7FFE - operands.Between(0, 1));
+        const Extended b = operands.Finite(0x7FFE - operands.Between(0, 66));
+        return std::pair{a, a.negative() == b.negative() ? b : -b};
+      }
+      default:
+        break;
+    }
     // Near exponents: cancellation, carries, ties and the boundaries of the alignment shift.
     const Extended a = operands.Coin() ? operands.Any() : operands.Finite(operands.Between(-2, 0x7FFE));
     return std::pair{a, operands.Finite(a.biased_exponent() + operands.Between(-70, 70))};
@@ -196,7 +237,8 @@ TEST(ExtendedHardware, MultiplyMatchesX87) {
   const Extended boundary = FromHardware(LDBL_MAX / ToHardware(MarkkaRate));
   CompareBinary("Multiply", Multiply, HardwareMultiply, [boundary](Operands& operands) {
     switch (operands.Between(0, 3)) {
-      case 0: return AnyPair(operands);
+      case 0:
+        return AnyPair(operands);
       case 1: {  // euro amounts a few hundred units in the last place around the overflow boundary
         const std::uint64_t offset = static_cast<std::uint64_t>(operands.Between(-300, 300));
         const Extended euro(operands.Coin(), boundary.biased_exponent(), boundary.significand() + offset);
@@ -269,7 +311,8 @@ TEST(ExtendedHardware, RoundToInt64MatchesX87) {
     volatile std::int64_t expected = HardwareRoundToInt64(x);
     const bool hardware_invalid = std::fetestexcept(FE_INVALID) != 0;
     comparison.Check(result == expected && flags.invalid == hardware_invalid, [&] {
-      return "RoundToInt64(" + Hex(a) + ") gave " + std::to_string(result) + ", x87 " + std::to_string(expected);
+      return "RoundToInt64(" + Hex(a) + ") gave " + std::to_string(result) + ", x87 " +
+             std::to_string(expected);
     });
   }
 }
@@ -298,7 +341,7 @@ TEST(ExtendedHardware, CompareAndNegateMatchX87) {
     // Often equal magnitudes, or the same value with the other sign, so that ties show.
     const Extended b = operands.Coin() ? operands.Any() : (operands.Coin() ? a : -a);
     volatile long double x = ToHardware(a), y = ToHardware(b);
-    const bool less = x < y, equal = x == y, greater = x > y;
+    const bool less = x<y, equal = x == y, greater = x> y;
     volatile long double negated = -x;
     const std::partial_ordering order = a <=> b;
     comparison.Check((order < 0) == less && (order == 0) == equal && (order > 0) == greater &&
@@ -309,7 +352,9 @@ TEST(ExtendedHardware, CompareAndNegateMatchX87) {
 
 #else
 
-TEST(ExtendedHardware, SkippedWithoutX87) { GTEST_SKIP() << "long double is not the x87 extended format here"; }
+TEST(ExtendedHardware, SkippedWithoutX87) {
+  GTEST_SKIP() << "long double is not the x87 extended format here";
+}
 
 #endif
 

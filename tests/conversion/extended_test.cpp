@@ -34,40 +34,41 @@ TEST(Extended, RoundsEachOperationToNearestEven) {
   const Extended one = FromDouble(1);
   const Case cases[] = {
       {"1 + 2^-64 is a tie; 1 is even", Operation::kAdd, one, PowerOfTwo(-64), one},
-      {"(1 + 2^-63) + 2^-64 ties up to even", Operation::kAdd, Extended(false, kBias, kTop + 1), PowerOfTwo(-64),
-       Extended(false, kBias, kTop + 2)},
+      {"(1 + 2^-63) + 2^-64 ties up to even", Operation::kAdd, Extended(false, kBias, kTop + 1),
+       PowerOfTwo(-64), Extended(false, kBias, kTop + 2)},
       {"1 + 2^-64 + a sticky bit rounds up", Operation::kAdd, one, Extended(false, kBias - 64, kTop + 1),
        Extended(false, kBias, kTop + 1)},
       {"(2^64 - 1) + 0.5 carries into the next binade", Operation::kAdd, Extended(false, kBias + 63, kOnes),
        FromDouble(0.5), PowerOfTwo(64)},
-      {"1 - (1 - 2^-64) cancels exactly", Operation::kAdd, one, -Extended(false, kBias - 1, kOnes), PowerOfTwo(-64)},
+      {"1 - (1 - 2^-64) cancels exactly", Operation::kAdd, one, -Extended(false, kBias - 1, kOnes),
+       PowerOfTwo(-64)},
       {"x + -x is +0", Operation::kAdd, FromDouble(-3.5), FromDouble(3.5), Extended()},
       {"-0 + -0 is -0", Operation::kAdd, -Extended(), -Extended(), -Extended()},
       {"-0 + +0 is +0", Operation::kAdd, -Extended(), Extended(), Extended()},
       {"subnormal + 0 is unchanged", Operation::kAdd, kLargestSubnormal, Extended(), kLargestSubnormal},
-      {"inf - inf is invalid", Operation::kAdd, kInfinity, -kInfinity, Extended(true, 0x7FFF, 0xC000000000000000),
-       false, true},
-      {"largest + half an ulp ties to infinity", Operation::kAdd, kLargest, Extended(false, 0x7FFE - 64, kTop),
-       kInfinity, true},
+      {"inf - inf is invalid", Operation::kAdd, kInfinity, -kInfinity,
+       Extended(true, 0x7FFF, 0xC000000000000000), false, true},
+      {"largest + half an ulp ties to infinity", Operation::kAdd, kLargest,
+       Extended(false, 0x7FFE - 64, kTop), kInfinity, true},
 
       {"1/3", Operation::kDivide, one, FromDouble(3), Extended(false, kBias - 2, 0xAAAAAAAAAAAAAAAB)},
-      {"-1/0 is -inf and divides by zero", Operation::kDivide, FromDouble(-1), Extended(), -kInfinity, false, false,
-       true},
-      {"0/0 is invalid", Operation::kDivide, Extended(), Extended(), Extended(true, 0x7FFF, 0xC000000000000000),
+      {"-1/0 is -inf and divides by zero", Operation::kDivide, FromDouble(-1), Extended(), -kInfinity, false,
        false, true},
+      {"0/0 is invalid", Operation::kDivide, Extended(), Extended(),
+       Extended(true, 0x7FFF, 0xC000000000000000), false, true},
       {"smallest normal / 2 is subnormal", Operation::kDivide, kSmallestNormal, FromDouble(2),
        Extended(false, 0, kTop >> 1)},
 
       {"largest x 2 overflows", Operation::kMultiply, kLargest, FromDouble(-2), -kInfinity, true},
-      {"0 x inf is invalid", Operation::kMultiply, Extended(), kInfinity, Extended(true, 0x7FFF, 0xC000000000000000),
-       false, true},
+      {"0 x inf is invalid", Operation::kMultiply, Extended(), kInfinity,
+       Extended(true, 0x7FFF, 0xC000000000000000), false, true},
       {"-0 x 5 is -0", Operation::kMultiply, -Extended(), FromDouble(5), -Extended()},
       {"smallest subnormal x 0.5 ties to zero", Operation::kMultiply, kSmallestSubnormal, FromDouble(-0.5),
        -Extended()},
-      {"smallest subnormal x 0.75 rounds up to it", Operation::kMultiply, kSmallestSubnormal, FromDouble(0.75),
-       kSmallestSubnormal},
-      {"three subnormal quanta x 0.5 ties up to even", Operation::kMultiply, Extended(false, 0, 3), FromDouble(0.5),
-       Extended(false, 0, 2)},
+      {"smallest subnormal x 0.75 rounds up to it", Operation::kMultiply, kSmallestSubnormal,
+       FromDouble(0.75), kSmallestSubnormal},
+      {"three subnormal quanta x 0.5 ties up to even", Operation::kMultiply, Extended(false, 0, 3),
+       FromDouble(0.5), Extended(false, 0, 2)},
       {"largest subnormal x (1 + 2^-63) rounds up to the smallest normal", Operation::kMultiply,
        kLargestSubnormal, Extended(false, kBias, kTop + 1), kSmallestNormal},
       // The exact product is just above a subnormal half-way point; the only evidence
@@ -99,8 +100,9 @@ TEST(Extended, SignallingNaNOperandIsInvalidAndComesBackQuiet) {
 TEST(Extended, RoundsToIntegerTiesToEven) {
   const struct {
     double value, expected;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-0.3, -0.0}, {0.49999999999999994, 0}, {7, 7},
-               {-1e300, -1e300}, {4503599627370497.5, 4503599627370498}};
+  } cases[] = {{0.5, 0},   {1.5, 2},         {2.5, 2},
+               {-2.5, -2}, {-0.3, -0.0},     {0.49999999999999994, 0},
+               {7, 7},     {-1e300, -1e300}, {4503599627370497.5, 4503599627370498}};
   for (const auto& c : cases) {
     Flags flags;
     EXPECT_PRED2(Identical, RoundToInteger(FromDouble(c.value), flags), FromDouble(c.expected)) << c.value;

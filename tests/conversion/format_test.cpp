@@ -41,7 +41,8 @@ std::vector<FormatCase> Table() {
       {"~0.995", Extended(false, 0x3FFE, 0xFEB851EB851EB852), "995000000000000000", 0, "1,00"},
       {"~9.995", Extended(false, 0x4002, 0x9FEB851EB851EB85), "999500000000000000", 1, "10,00"},
       {"~99.995", Extended(false, 0x4005, 0xC7FD70A3D70A3D71), "999950000000000000", 2, "100,00"},
-      {"~1.0049999999999999999", Extended(false, 0x3FFF, 0x80A3D70A3D70A3D6), "100500000000000000", 1, "1,01"},
+      {"~1.0049999999999999999", Extended(false, 0x3FFF, 0x80A3D70A3D70A3D6), "100500000000000000", 1,
+       "1,01"},
       {"~12345678901234.56", Extended(false, 0x402A, 0xB3A73CE2FF28F5C3), "123456789012345600", 14,
        "12345678901234,60"},
       {"~123456789012345.67", Extended(false, 0x402D, 0xE0910C1BBEF3570A), "123456789012345670", 15,
@@ -54,7 +55,8 @@ std::vector<FormatCase> Table() {
       {"1e20", FromDouble(1e20), "100000000000000000", 21, "1E20"},
       {"-123456789012345678", Extended::FromInt64(-123456789012345678), "123456789012345678", 18,
        "-1,23456789012346E17"},
-      {"-largest", Extended(true, 0x7FFE, ~std::uint64_t{0}), "118973149535723176", 4933, "-1,18973149535723E4932"},
+      {"-largest", Extended(true, 0x7FFE, ~std::uint64_t{0}), "118973149535723176", 4933,
+       "-1,18973149535723E4932"},
       {"~-0.004", Extended(true, 0x3FF7, 0x83126E978D4FDF3B), "400000000000000000", -2, "0,00"},
       {"~-0.005", Extended(true, 0x3FF7, 0xA3D70A3D70A3D70A), "500000000000000000", -2, "-0,01"},
       {"-1.5", FromDouble(-1.5), "150000000000000000", 1, "-1,50"},
@@ -146,14 +148,22 @@ TEST(ToDecimalDigits, SecondStageRoundsHalfAwayFromZero) {
     int exponent;
     bool negative;
   } cases[] = {
-      {-2.5, "25", 1, true},       {0.125, "13", 0, false},   {9.999, "1", 2, false},
-      {-0.004, "", -2, false},      {0.0001, "", 0, false},    {123.0, "123", 3, false},
+      {-2.5, "25", 1, true},   {0.125, "13", 0, false}, {9.999, "1", 2, false},
+      {-0.004, "", -2, false}, {0.0001, "", 0, false},  {123.0, "123", 3, false},
   };
   for (const auto& c : cases) {
     const DecimalDigits decimal = ToDecimalDigits(FromDouble(c.value), 2, 15);
     EXPECT_EQ(decimal.Digits(), c.digits) << c.value;
     EXPECT_EQ(decimal.exponent, c.exponent) << c.value;
     EXPECT_EQ(decimal.negative, c.negative) << c.value;
+  }
+}
+
+TEST(ToDecimalDigits, PrecisionZeroOrBelowKeepsOnlyACarry) {
+  for (const int precision : {0, -1, -100}) {
+    EXPECT_EQ(ToDecimalDigits(FromDouble(7), 2, precision).Digits(), "1") << precision;
+    EXPECT_EQ(ToDecimalDigits(FromDouble(7), 2, precision).exponent, 2) << precision;
+    EXPECT_EQ(ToDecimalDigits(FromDouble(3), 2, precision).Digits(), "") << precision;
   }
 }
 

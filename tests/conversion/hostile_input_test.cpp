@@ -50,11 +50,11 @@ TEST(HostileInput, MegabyteTexts) {
     std::string text;
     bool accepted;
   } cases[] = {
-      {digits_and_spaces, false},                                   // overflows the accumulator
+      {digits_and_spaces, false},  // overflows the accumulator
       {std::string(kMiB, '0'), true},
-      {"0," + std::string(kMiB, '0') + "1", true},                  // far below the subnormals
+      {"0," + std::string(kMiB, '0') + "1", true},  // far below the subnormals
       {"-," + std::string(kMiB, '9'), false},
-      {"1E" + std::string(kMiB, '0') + "3", true},                   // zeros leave the exponent at 0
+      {"1E" + std::string(kMiB, '0') + "3", true},  // zeros leave the exponent at 0
       {"1E" + std::string(5000, '9'), false},
       {"1E-" + std::string(5000, '7'), false},
       {std::string(kMiB, ' ') + "5" + std::string(kMiB, ' '), true},

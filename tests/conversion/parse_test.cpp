@@ -68,6 +68,8 @@ std::vector<ParseCase> EdgeCases() {
       Reads("1E0500", nearest_1e500),
       Rejects("1E5000"),  // the exponent stops at 500 and leaves a digit unread
       Rejects("1E12345"),
+      Rejects("1E-5000"),  // even where the unread digit would have given zero
+      Rejects("0E5000"),
       Rejects("1E4999"),  // overflow
       Reads("0E4999", zero),
       Reads("-0E4999", negative_zero),
@@ -89,8 +91,10 @@ std::vector<ParseCase> EdgeCases() {
       Rejects("0," + std::string(5200, '9')),
       Rejects("1\t"),
       Rejects("\t1"),
-      Rejects("1\xA0" "000"),
-      Rejects("\xA0" "1"),
+      Rejects("1\xA0"
+              "000"),
+      Rejects("\xA0"
+              "1"),
       Rejects(std::string("1\0", 2)),
   };
 }
@@ -101,7 +105,8 @@ void CheckParse(const ParseCase& c, const std::string& text) {
     value = ParseAmount(text);
   } catch (const EConvertError&) {
   }
-  const std::string shown = text.size() > 40 ? text.substr(0, 40) + "... (" + std::to_string(text.size()) + ")" : text;
+  const std::string shown =
+      text.size() > 40 ? text.substr(0, 40) + "... (" + std::to_string(text.size()) + ")" : text;
   switch (c.expect) {
     case Expect::kRejected:
       EXPECT_FALSE(value.has_value()) << "'" << shown << "' read as " << Hex(*value);
@@ -195,8 +200,11 @@ TEST(ParseAmount, NulSeparatorAcceptsNoFraction) {
   SeparatorScope separator('\0');
   EXPECT_PRED2(Identical, ParseAmount("15"), FromDouble(15));
   EXPECT_PRED2(Identical, ParseAmount("15E1"), FromDouble(150));
-  for (const std::string& text : {std::string("1\0" "5", 3), std::string("1\0", 2), std::string("\0", 1),
-                                 std::string("1,5"), std::string("1.5")}) {
+  for (const std::string& text :
+       {std::string("1\0"
+                    "5",
+                    3),
+        std::string("1\0", 2), std::string("\0", 1), std::string("1,5"), std::string("1.5")}) {
     EXPECT_THROW(ParseAmount(text), EConvertError) << text.size();
   }
 }
@@ -212,7 +220,10 @@ TEST(StripSpaces, RemovesOnlyCode32) {
       {"12,5", "12,5"},
       {"- 7", "-7"},
       {"1\t000", "1\t000"},
-      {"1\xA0" "000 ", "1\xA0" "000"},
+      {"1\xA0"
+       "000 ",
+       "1\xA0"
+       "000"},
       {std::string(" \0 ", 3), std::string("\0", 1)},
   };
   for (const auto& c : cases) EXPECT_EQ(StripSpaces(c.text), c.expected) << "'" << c.text << "'";
@@ -223,7 +234,9 @@ TEST(StripSpaces, ThenParseAmount) {
   EXPECT_PRED2(Identical, ParseAmount(StripSpaces("1 000")), FromDouble(1000));
   EXPECT_PRED2(Identical, ParseAmount(StripSpaces("- 7")), FromDouble(-7));
   EXPECT_PRED2(Identical, ParseAmount(StripSpaces("1 234 567,89")), ParseAmount("1234567,89"));
-  for (const std::string text : {"   ", "1\t000", "1\xA0" "000"}) {
+  for (const std::string text : {"   ", "1\t000",
+                                 "1\xA0"
+                                 "000"}) {
     EXPECT_THROW(ParseAmount(StripSpaces(text)), EConvertError) << "'" << text << "'";
   }
 }

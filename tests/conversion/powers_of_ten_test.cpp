@@ -1,4 +1,6 @@
 // The power-of-ten tables hold the extended values nearest to each power.
+#include "conversion/powers_of_ten.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "conversion/powers_of_ten.h"
 #include "test_support.h"
 
 namespace conversion {
@@ -44,8 +45,9 @@ Extended NearestPowerOfTen(int k) {
   while (!bit(length - 1)) --length;
 
   std::uint64_t significand = 0;
-  for (int i = 0; i < 64; ++i) significand = (significand << 1) | (length - 1 - i >= 0 ? bit(length - 1 - i) : 0);
-  int exponent = length - 1 + k;  // of the leading bit
+  for (int i = 0; i < 64; ++i)
+    significand = (significand << 1) | (length - 1 - i >= 0 ? bit(length - 1 - i) : 0);
+  int exponent = length - 1 + k;          // of the leading bit
   if (length > 64 && bit(length - 65)) {  // the first dropped bit is set and, 5^k being odd, is not a tie
     if (++significand == 0) {
       significand = Extended::kIntegerBit;

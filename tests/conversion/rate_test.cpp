@@ -24,15 +24,16 @@ TEST(Rate, EverydayChain) {
     bool to_markka;
     const char* expected;
   } cases[] = {
-      {"5", true, "29,73"},          {"100", false, "16,82"},         {"1 234,56", true, "7340,36"},
-      {"1 234 567,89", false, "207639,41"}, {"-1", true, "-5,95"},    {"0,001", true, "0,01"},
+      {"5", true, "29,73"},          {"100", false, "16,82"},
+      {"1 234,56", true, "7340,36"}, {"1 234 567,89", false, "207639,41"},
+      {"-1", true, "-5,95"},         {"0,001", true, "0,01"},
   };
   for (const auto& c : cases) EXPECT_EQ(Convert(c.text, c.to_markka), c.expected) << c.text;
 }
 
 TEST(Rate, EuroToMarkkaOverflowsFromAbout2_0009847325e4931) {
-  const Extended below(false, 0x7FFC, 0xAC23C22116CBF8A4);      // nearest 2e4931
-  const Extended above(false, 0x7FFC, 0xAC39CACD64C299EB);      // nearest 2.001e4931
+  const Extended below(false, 0x7FFC, 0xAC23C22116CBF8A4);  // nearest 2e4931
+  const Extended above(false, 0x7FFC, 0xAC39CACD64C299EB);  // nearest 2.001e4931
   EXPECT_FALSE(EuroToMarkka(below).IsInfinity());
   EXPECT_FALSE(EuroToMarkka(-below).IsInfinity());
   EXPECT_THROW(EuroToMarkka(above), EOverflow);
@@ -42,6 +43,20 @@ TEST(Rate, EuroToMarkkaOverflowsFromAbout2_0009847325e4931) {
   } catch (const Exception& error) {  // the tree the handlers catch
     EXPECT_NE(dynamic_cast<const EMathError*>(&error), nullptr);
     EXPECT_NE(dynamic_cast<const EExternal*>(&error), nullptr);
+  }
+}
+
+// The product overflows exactly when it reaches (2^64 − 1/2) × 2^16320, the half-way
+// point above the largest finite value. Worked out with exact rationals: the euro amount
+// below gives (2^64 − 0.318…) × 2^16320, which rounds up and overflows; the one a unit in
+// the last place lower gives (2^64 − 1.80…) × 2^16320, which rounds to (2^64 − 2) × 2^16320.
+TEST(Rate, EuroToMarkkaOverflowBoundaryIsExact) {
+  const Extended first_overflowing(false, 0x7FFC, 0xAC3974AEEFDD5E7E);
+  const Extended last_finite(false, 0x7FFC, 0xAC3974AEEFDD5E7D);
+  for (const bool negative : {false, true}) {
+    const Extended product(negative, 0x7FFE, 0xFFFFFFFFFFFFFFFE);
+    EXPECT_PRED2(Identical, EuroToMarkka(negative ? -last_finite : last_finite), product);
+    EXPECT_THROW(EuroToMarkka(negative ? -first_overflowing : first_overflowing), EOverflow);
   }
 }
 

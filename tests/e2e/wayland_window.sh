@@ -34,7 +34,7 @@ until window_committed; do
   sleep 0.1
 done
 
-# The window with its decorations covers some 30 000 pixels.
+# The window with its decorations covers some 20 000 pixels.
 window_in_screenshot() {
   e2e_weston_screenshot "$shots/e2e_wayland.png"
   (($(e2e_pixels_off_background "$shots/e2e_wayland.png") > 10000))

@@ -23,6 +23,7 @@ class WindowLayout : public QObject {
   void tabCyclesBetweenTheTwoFieldsOnly_data();
   void tabCyclesBetweenTheTwoFieldsOnly();
   void enterAndEscapeStartNothing();
+  void aSelectionShowsOnlyWhileTheWindowIsActive();
   void accessibleNamesAreFinnish_data();
   void accessibleNamesAreFinnish();
 };
@@ -235,6 +236,32 @@ void WindowLayout::enterAndEscapeStartNothing() {
   QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
   QCOMPARE(form.Edit1->text(), markka);
   QCOMPARE(window.messages.notices, QStringList());
+}
+
+void WindowLayout::aSelectionShowsOnlyWhileTheWindowIsActive() {
+  ShownWindow window(',');
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  QTest::keyClick(form.Edit2, '5');
+  QTest::keyClick(form.Edit2, Qt::Key_Tab);
+  QCOMPARE(form.Edit1->selectedText(), QStringLiteral("29,73"));
+  const QImage plainActive = [&] {
+    form.Edit1->deselect();
+    const QImage image = form.Edit1->grab().toImage();
+    form.Edit1->selectAll();
+    return image;
+  }();
+  QVERIFY(form.Edit1->grab().toImage() != plainActive);
+
+  // Another window takes the activation, as a message window does: the selection is kept
+  // for the window's return but not shown meanwhile.
+  QWidget other;
+  other.show();
+  QVERIFY(QTest::qWaitForWindowActive(&other, 20000));
+  QVERIFY(form.Edit1->hasSelectedText());
+  const QImage selectedInactive = form.Edit1->grab().toImage();
+  form.Edit1->deselect();
+  QCOMPARE(selectedInactive, form.Edit1->grab().toImage());
 }
 
 void WindowLayout::accessibleNamesAreFinnish_data() {

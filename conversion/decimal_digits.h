@@ -1,0 +1,39 @@
+// The first step of writing an amount: a value as a short decimal digit string.
+#ifndef CONVERSION_DECIMAL_DIGITS_H
+#define CONVERSION_DECIMAL_DIGITS_H
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "conversion/extended.h"
+
+namespace conversion {
+
+struct DecimalDigits {
+  static constexpr std::int16_t kInfinity = 32767;
+  static constexpr std::int16_t kNaN = -32768;
+  static constexpr int kMaxDigits = 18;
+
+  // The magnitude is 0.<digits> × 10^exponent ("1", 1 stands for 1), or kInfinity / kNaN.
+  std::int16_t exponent = 0;
+  // True for a negative infinity and for a negative value with digits; false otherwise.
+  bool negative = false;
+  // '0'..'9'; the first `length` are the significant digits, the last of them never '0';
+  // length 0 for zero.
+  std::array<char, kMaxDigits> digits{};
+  std::uint8_t length = 0;
+
+  std::string_view Digits() const { return {digits.data(), length}; }
+};
+
+// Two-stage rounding: the value is scaled to an 18-digit integer in extended arithmetic
+// (rounded to nearest), and that digit string is then rounded half away from zero at
+// `decimals` places, keeping at most `precision` digits (a negative precision keeps
+// none). Example: the extended value nearest 2.675 lies below 2.675 but reads
+// 267500000000000000 at 18 digits, so with decimals 2 it becomes digits "268", exponent 1.
+DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision);
+
+}  // namespace conversion
+
+#endif  // CONVERSION_DECIMAL_DIGITS_H

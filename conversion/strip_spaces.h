@@ -1,0 +1,15 @@
+// Removing the spaces a user types between the digits of an amount.
+#ifndef CONVERSION_STRIP_SPACES_H
+#define CONVERSION_STRIP_SPACES_H
+
+#include <string>
+#include <string_view>
+
+namespace conversion {
+
+// The text without its spaces (code 32 only; tabs and byte 160 stay). "1 234,5" → "1234,5".
+std::string StripSpaces(std::string_view text);
+
+}  // namespace conversion
+
+#endif  // CONVERSION_STRIP_SPACES_H
