@@ -180,7 +180,7 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
     const HardwareFlags hardware_flags = RaisedFlags();
     const Extended expected = FromHardware(z);
 
-    comparison.Check(SameResult(result, flags, expected, hardware_flags), [&] {
+    comparison.Check(SameResult(result, flags, expected, hardware_flags), [&, a = a, b = b] {
       return Describe(name, a, b, result, expected) + (flags.overflow ? " [our overflow]" : "") +
              (hardware_flags.overflow ? " [x87 overflow]" : "");
     });

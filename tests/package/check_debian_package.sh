@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a temporary root, checks its
+# Depends, validates the desktop entry and metainfo found there, and starts the unpacked
+# program under Xvfb until its window shows.
+# Usage: check_debian_package.sh BUILD_DIR CPACK_COMMAND VERSION
+set -euo pipefail
+build_dir=$1 cpack=$2 version=$3
+
+work=$(mktemp -d)
+xvfb_pid='' program_pid=''
+cleanup() {
+  for pid in $program_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
+deb=$work/out/vaihtovakka_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$work/out")"
+
+# shlibdeps names the Qt and C++ runtime packages; the font is ours.
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for package in fonts-liberation libqt6widgets6 libqt6core6 libc6; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/vaihtovakka
+[ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
+
+desktop_entries=("$root"/usr/share/applications/*.desktop)
+metainfo_files=("$root"/usr/share/metainfo/*.xml)
+[ ${#desktop_entries[@]} -eq 1 ] && [ -f "${desktop_entries[0]}" ] || fail "expected one desktop entry"
+[ ${#metainfo_files[@]} -eq 1 ] && [ -f "${metainfo_files[0]}" ] || fail "expected one metainfo file"
+desktop_entry=${desktop_entries[0]}
+desktop-file-validate "$desktop_entry"
+appstreamcli validate --no-net "${metainfo_files[0]}"
+# The tree as installed: the metainfo's launchable names the desktop entry, and its icon exists.
+appstreamcli validate-tree --no-net "$root"
+
+grep -qx 'Exec=vaihtovakka' "$desktop_entry" || fail "the desktop entry does not start usr/bin/vaihtovakka"
+icon=$(sed -n 's/^Icon=//p' "$desktop_entry")
+[ -n "$(find "$root/usr/share/icons/hicolor" -name "$icon.png")" ] || fail "no PNG icon $icon in hicolor"
+[ -n "$(find "$root/usr/share/icons/hicolor/scalable" -name "$icon.svg")" ] || fail "no scalable icon $icon"
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+
+env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+  "$program" &
+program_pid=$!
+window=$(DISPLAY=":$(cat "$work/display")" timeout 60 \
+  xdotool search --sync --all --onlyvisible --pid "$program_pid" --name '^Dide-Dodiru-Raza$') \
+  || fail "the unpacked program showed no window within 60 s"
+echo "The unpacked program shows window $window"
