@@ -66,22 +66,14 @@ class ConverterWindowTest : public QObject {
   void failingHandlerShowsTheFailureBoxAndTheProgramGoesOn() {
     ShownForm shown;
     QVERIFY(shown.ShowActive());
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalDriver driver([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      box->button(QMessageBox::Ok)->click();
-    });
+    SeenMessageBox seen;
+    ModalDriver driver = ConfirmMessageBox(seen);
     QTest::mouseDClick(shown.Form1.Edit2, Qt::LeftButton);
 
     QVERIFY(driver.Acted());
-    QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
-    QCOMPARE(text, QStringLiteral("Cannot open clipboard."));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(seen.caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(seen.text, QStringLiteral("Cannot open clipboard."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
     QTRY_COMPARE(QApplication::focusWidget(), shown.Form1.Edit2);
     QTest::keyClicks(shown.Form1.Edit2, QStringLiteral("10"));
     QCOMPARE(shown.Form1.Edit1->text(), QStringLiteral("59.46"));

@@ -149,39 +149,25 @@ class MessageWindowsTest : public QObject {
   }
 
   void failureBoxShowsTheMessageAndReturns() {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalDriver driver([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      box->button(QMessageBox::Ok)->click();
-    });
+    SeenMessageBox seen;
+    ModalDriver driver = ConfirmMessageBox(seen);
     app::DesktopMessages().ShowFailure(QStringLiteral("Cannot open clipboard"));
 
     QVERIFY(driver.Acted());
     QVERIFY(!driver.HadToForceClose());
-    QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
-    QCOMPARE(text, QStringLiteral("Cannot open clipboard."));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(seen.caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(seen.text, QStringLiteral("Cannot open clipboard."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
   }
 
   void startupFailureNamesTheFailure() {
-    QString caption, text;
-    ModalDriver driver([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      caption = box->windowTitle();
-      text = box->text();
-      box->button(QMessageBox::Ok)->click();
-    });
+    SeenMessageBox seen;
+    ModalDriver driver = ConfirmMessageBox(seen);
     app::ShowStartupFailure(std::invalid_argument("Resource TForm1 not found"));
 
     QVERIFY(driver.Acted());
-    QCOMPARE(caption, QStringLiteral("Application Error"));
-    QCOMPARE(text, QStringLiteral("std::invalid_argument: Resource TForm1 not found."));
+    QCOMPARE(seen.caption, QStringLiteral("Application Error"));
+    QCOMPARE(seen.text, QStringLiteral("std::invalid_argument: Resource TForm1 not found."));
   }
 
   // A quit ends the nested loop too: the window closes as if dismissed, the code after

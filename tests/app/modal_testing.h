@@ -6,9 +6,11 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 // Acts on the next modal window from inside the event loop that the window runs, so a test
 // can look at it and dismiss it. No test can hang on it: when the action has not closed the
@@ -57,6 +59,24 @@ class ModalDriver {
   bool acted_ = false;
   bool forcedClose_ = false;
 };
+
+// What a message box showed, read by ConfirmMessageBox.
+struct SeenMessageBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// A driver that reads the next modal window, which must be a message box, into seen and
+// presses its OK button.
+inline ModalDriver ConfirmMessageBox(SeenMessageBox& seen) {
+  return ModalDriver([&seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    seen = {box->windowTitle(), box->text(), box->icon()};
+    box->button(QMessageBox::Ok)->click();
+  });
+}
 
 // The one push button of a window, or null when it has none or several.
 inline QPushButton* OnlyButton(QWidget* window) {
