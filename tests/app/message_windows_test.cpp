@@ -117,7 +117,8 @@ class MessageWindowsTest : public QObject {
     euro->installEventFilter(&counter);
     bool focusLeftTheField = false;
     ModalDriver driver([&](QWidget* notice) {
-      focusLeftTheField = !euro->hasFocus();
+      // The notice can be visible a moment before it has taken the focus.
+      focusLeftTheField = QTest::qWaitForWindowActive(notice) && !euro->hasFocus();
       OnlyButton(notice)->click();
     });
     app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));
