@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QLocale>
 
-#include "conversion/conversion.h"
+#include "conversion/separator.h"
 
 namespace app {
 namespace {

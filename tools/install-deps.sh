@@ -13,10 +13,8 @@ packages=(
   # the window font's fallback, whose 11 px line height is the layout's stored 13
   fonts-dejavu-core
   # end-to-end tests and desktop files
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick weston
+  xvfb openbox xdotool xclip x11-utils imagemagick weston
   desktop-file-utils appstream dpkg-dev file
-  # redrawing the icon's PNG from its SVG
-  librsvg2-bin
 )
 
 missing=()

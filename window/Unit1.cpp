@@ -218,7 +218,7 @@ void TForm1::Edit1DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit1->tex
 void TForm1::Edit2DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit2->text()); }
 
 void TForm1::FormClick(QObject* /*Sender*/) {
-  messages_.ShowNotice(QStringLiteral("Vaihtovakka " VAIHTOVAKKA_VERSION " © 2026 Vaihtovakka-projekti\r"
+  messages_.ShowNotice(QStringLiteral("Vaihtovakka " VAIHTOVAKKA_SHORT_VERSION " © 2026 Vaihtovakka-projekti\r"
                                       "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
                                       "Muunnoskerroin: 5.94573"));
 }

@@ -7,21 +7,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Unit1.h"
 #include "conversion/conversion.h"
+#include "tests/window/fakes.h"
 
 namespace {
-
-class SilentMessages : public Messages {
- public:
-  void ShowNotice(const QString&) override {}
-  void ShowFailure(const QString&) override {}
-};
-
-class NoClipboard : public Clipboard {
- public:
-  void CopyText(const QString&) override {}
-};
 
 // The window shown with the focus in the euro field, holding "1234".
 struct EuroFieldEntered {
@@ -31,8 +20,8 @@ struct EuroFieldEntered {
     if (!QTest::qWaitForWindowActive(&form, 20000)) qFatal("the window never became active");
     QTest::keyClicks(form.Edit2, QStringLiteral("1234"));
   }
-  SilentMessages messages;
-  NoClipboard clipboard;
+  FakeMessages messages;
+  FakeClipboard clipboard;
   TForm1 form{messages, clipboard};
 };
 

@@ -7,25 +7,23 @@
 #include "app/regional_settings.h"
 #include "conversion/conversion.h"
 #include "tests/app/modal_testing.h"
+#include "tests/window/fakes.h"
 #include "window/Unit1.h"
 
 namespace {
 
-class UnavailableClipboard : public Clipboard {
- public:
-  void CopyText(const QString&) override { throw conversion::Exception("Cannot open clipboard"); }
-};
-
 // Form1 as start-up makes it, with the real message windows, shown and active.
 struct ShownForm {
   app::DesktopMessages messages;
-  UnavailableClipboard clipboard;
+  FakeClipboard clipboard;
   TForm1 Form1{messages, clipboard};
+
+  ShownForm() { clipboard.fail = true; }
 
   bool ShowActive() {
     Form1.show();
     Form1.activateWindow();
-    return QTest::qWaitForWindowActive(&Form1);
+    return QTest::qWaitForWindowActive(&Form1, ModalDriver::BoundMilliseconds);
   }
 };
 

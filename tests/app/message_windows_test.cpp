@@ -24,7 +24,7 @@ class MessageWindowsTest : public QObject {
     owner.setGeometry(0, 0, 120, 60);
     owner.show();
     owner.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QVERIFY(QTest::qWaitForWindowActive(&owner, ModalDriver::BoundMilliseconds));
     QString caption, text;
     QPushButton* button = nullptr;
     bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
@@ -108,7 +108,7 @@ class MessageWindowsTest : public QObject {
     layout->addWidget(euro);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, ModalDriver::BoundMilliseconds));
     euro->setFocus();
     QTRY_VERIFY(euro->hasFocus());
 
@@ -118,7 +118,7 @@ class MessageWindowsTest : public QObject {
     bool focusLeftTheField = false;
     ModalDriver driver([&](QWidget* notice) {
       // The notice can be visible a moment before it has taken the focus.
-      focusLeftTheField = QTest::qWaitForWindowActive(notice) && !euro->hasFocus();
+      focusLeftTheField = QTest::qWaitForWindowActive(notice, ModalDriver::BoundMilliseconds) && !euro->hasFocus();
       OnlyButton(notice)->click();
     });
     app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));

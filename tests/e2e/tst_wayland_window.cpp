@@ -6,25 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Unit1.h"
-
-namespace {
-
-class RecordingMessages : public Messages {
- public:
-  void ShowNotice(const QString& text) override { notices << text; }
-  void ShowFailure(const QString& message) override { failures << message; }
-  QStringList notices;
-  QStringList failures;
-};
-
-class RecordingClipboard : public Clipboard {
- public:
-  void CopyText(const QString& text) override { copies << text; }
-  QStringList copies;
-};
-
-}  // namespace
+#include "tests/window/fakes.h"
 
 class WaylandWindowTest : public QObject {
   Q_OBJECT
@@ -65,8 +47,8 @@ class WaylandWindowTest : public QObject {
   }
 
  private:
-  RecordingMessages messages_;
-  RecordingClipboard clipboard_;
+  FakeMessages messages_;
+  FakeClipboard clipboard_;
   TForm1 form_{messages_, clipboard_};
 };
 
