@@ -7,15 +7,7 @@
 #
 # Build first: cmake --build BUILD_DIR --target vaihtovakka bare_window startup_probe
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:-build}" && pwd)
-probe=$build/bench/startup/startup_probe
-for binary in "$build/app/vaihtovakka" "$build/bench/startup/bare_window" "$probe"; do
-  [ -x "$binary" ] || { echo "instructions.sh: $binary is missing: build it first" >&2; exit 1; }
-done
-
-source "$here/../../tests/e2e/harness.sh"
-e2e_start_x
+source "$(dirname "$0")/setup.sh"
 
 # count PROGRAM: instructions from exec to the first mapped window.
 count() {
@@ -25,7 +17,7 @@ count() {
   callgrind_annotate "$out" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
 
-program=$(count "$build/app/vaihtovakka")
-bare=$(count "$build/bench/startup/bare_window")
-echo "instructions to the first window: program $program, bare $bare"
-awk -v p="$program" -v b="$bare" 'BEGIN { printf "ratio: %.3f\n", p / b }'
+program_count=$(count "$program")
+bare_count=$(count "$bare")
+echo "instructions to the first window: program $program_count, bare $bare_count"
+awk -v p="$program_count" -v b="$bare_count" 'BEGIN { printf "ratio: %.3f\n", p / b }'

@@ -8,18 +8,8 @@
 #
 # Build first: cmake --build BUILD_DIR --target vaihtovakka bare_window startup_probe
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:-build}" && pwd)
 runs=${2:-20}
-program=$build/app/vaihtovakka
-bare=$build/bench/startup/bare_window
-probe=$build/bench/startup/startup_probe
-for binary in "$program" "$bare" "$probe"; do
-  [ -x "$binary" ] || { echo "measure.sh: $binary is missing: build it first" >&2; exit 1; }
-done
-
-source "$here/../../tests/e2e/harness.sh"
-e2e_start_x
+source "$(dirname "$0")/setup.sh"
 
 # probe_once PROGRAM: one start, "<ms> <VmRSS kB> <VmHWM kB> <CPU ms>".
 probe_once() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -45,10 +47,26 @@ struct ShownWindow {
   }
   bool Active() { return QTest::qWaitForWindowActive(form.get(), 20000); }
 
+  // Shrinks the window below its content, so that both scroll bars show.
+  bool ShowScrollBars() {
+    form->resize(90, 20);
+    const auto* scroll = form->findChild<QScrollArea*>();
+    return QTest::qWaitFor([scroll] {
+      return scroll->horizontalScrollBar()->isVisible() && scroll->verticalScrollBar()->isVisible();
+    }, 20000);
+  }
+
   FakeMessages messages;
   FakeClipboard clipboard;
   std::unique_ptr<TForm1> form;
 };
+
+// Test data: the same test once on the whole window and once with its scroll bars showing.
+inline void AddScrollBarRows() {
+  QTest::addColumn<bool>("scrollBars");
+  QTest::newRow("whole window") << false;
+  QTest::newRow("with scroll bars") << true;
+}
 
 // Mouse input as the window system delivers it, at a point of a control.
 enum class Mouse { Click, Press, Release, DoubleClick };

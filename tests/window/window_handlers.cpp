@@ -244,21 +244,14 @@ void WindowHandlers::tabSelectsTheWholeAmountAndAClickDoesNot() {
   QVERIFY(!MarkkaActive);
 }
 
-void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage_data() {
-  QTest::addColumn<bool>("scrollBars");
-  QTest::newRow("whole window") << false;
-  QTest::newRow("with scroll bars") << true;
-}
+void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage_data() { AddScrollBarRows(); }
 
 void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage() {
   QFETCH(bool, scrollBars);
   ShownWindow window(',');
   QVERIFY(window.Active());
   TForm1& form = *window.form;
-  if (scrollBars) {
-    form.resize(90, 20);
-    QTRY_VERIFY(form.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
-  }
+  if (scrollBars) QVERIFY(window.ShowScrollBars());
   // The message window takes the activation and gives it back. While it is open,
   // MarkkaActive is turned over: an enter event on the way back would turn it again.
   bool messageWindowWasActive = false;

@@ -185,23 +185,14 @@ void WindowLayout::resizesFreelyAndScrollsWhatDoesNotFit() {
   QCOMPARE(form.Edit1->mapTo(&form, QPoint(0, 0)), QPoint(3, -1));
 }
 
-void WindowLayout::tabCyclesBetweenTheTwoFieldsOnly_data() {
-  QTest::addColumn<bool>("scrollBars");
-  QTest::newRow("whole window") << false;
-  QTest::newRow("with scroll bars") << true;
-}
+void WindowLayout::tabCyclesBetweenTheTwoFieldsOnly_data() { AddScrollBarRows(); }
 
 void WindowLayout::tabCyclesBetweenTheTwoFieldsOnly() {
   QFETCH(bool, scrollBars);
   ShownWindow window(',');
   QVERIFY(window.Active());
   TForm1& form = *window.form;
-  if (scrollBars) {
-    form.resize(90, 20);
-    const auto* scroll = form.findChild<QScrollArea*>();
-    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible() &&
-                scroll->verticalScrollBar()->isVisible());
-  }
+  if (scrollBars) QVERIFY(window.ShowScrollBars());
   QCOMPARE(QApplication::focusWidget(), form.Edit2);
   struct Step {
     Qt::Key key;
