@@ -13,10 +13,7 @@
 #include <sstream>
 
 #include "test_support.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-#define HARDWARE_HAS_X87 1
-#endif
+#include "x87.h"
 
 namespace conversion {
 namespace {
@@ -24,19 +21,6 @@ namespace {
 #ifdef HARDWARE_HAS_X87
 
 constexpr int kOperationsPerTest = 1'000'000;
-
-long double ToHardware(Extended x) {
-  long double h = 0;
-  const auto bytes = x.Bytes();
-  std::memcpy(&h, bytes.data(), bytes.size());
-  return h;
-}
-
-Extended FromHardware(long double h) {
-  std::array<std::uint8_t, 10> bytes;
-  std::memcpy(bytes.data(), &h, bytes.size());
-  return Extended::FromBytes(bytes);
-}
 
 // Random operands: every class of valid encoding, with the exponents of a pair often
 // related so that results land on the overflow and subnormal boundaries, cancel, or tie.

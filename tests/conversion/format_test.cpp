@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "conversion/powers_of_ten.h"
 #include "test_support.h"
+#include "x87.h"
 
 namespace conversion {
 namespace {
@@ -94,13 +93,7 @@ TEST(ToDecimalDigits, FirstStageScalesToEighteenDigits) {
   }
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
-long double ToHardware(Extended x) {
-  long double h = 0;
-  std::memcpy(&h, x.Bytes().data(), 10);
-  return h;
-}
-
+#ifdef HARDWARE_HAS_X87
 // The first stage written out with the x87 itself: estimate the exponent, scale through
 // the three tables, round, divide by ten if there are 19 digits, round again.
 std::uint64_t HardwareFirstStage(Extended value, int& exponent) {
@@ -121,7 +114,7 @@ std::uint64_t HardwareFirstStage(Extended value, int& exponent) {
 #endif
 
 TEST(ToDecimalDigits, FirstStageMatchesTheX87OverTheWholeRange) {
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#ifdef HARDWARE_HAS_X87
   std::mt19937_64 random(3);
   for (int i = 0; i < 200'000; ++i) {
     const auto biased_exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);

@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "test_support.h"
+#include "x87.h"
 
 namespace conversion {
 namespace {
@@ -150,7 +149,7 @@ TEST(ParseAmount, ExactForUpTo27FractionZeros) {
 // Up to 19 significant digits and a total exponent within ±27 read as the nearest
 // extended value, which glibc's strtold gives on x86.
 TEST(ParseAmount, ShortTextsReadAsTheNearestValue) {
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#ifdef HARDWARE_HAS_X87
   SeparatorScope separator(',');
   std::mt19937_64 random(1);
   for (int i = 0; i < 100'000; ++i) {
@@ -167,9 +166,7 @@ TEST(ParseAmount, ShortTextsReadAsTheNearestValue) {
     const std::string theirs = sign + integer_part + "." + fraction_part + "0E" + std::to_string(exponent);
 
     const long double expected = std::strtold(theirs.c_str(), nullptr);
-    std::array<std::uint8_t, 10> bytes;
-    std::memcpy(bytes.data(), &expected, bytes.size());
-    ASSERT_EQ(ParseAmount(ours).Bytes(), bytes) << ours;
+    ASSERT_EQ(ParseAmount(ours).Bytes(), FromHardware(expected).Bytes()) << ours;
   }
 #else
   GTEST_SKIP() << "long double is not the x87 extended format here";

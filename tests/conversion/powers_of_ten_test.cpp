@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "test_support.h"
+#include "x87.h"
 
 namespace conversion {
 namespace {
@@ -64,12 +63,10 @@ TEST(PowersOfTen, EachEntryIsTheNearestExtendedValue) {
 }
 
 TEST(PowersOfTen, MatchCorrectlyRoundedStrtold) {
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#ifdef HARDWARE_HAS_X87
   for (const Entry& entry : AllEntries()) {
     const long double parsed = std::strtold(("1e" + std::to_string(entry.power)).c_str(), nullptr);
-    std::array<std::uint8_t, 10> bytes;
-    std::memcpy(bytes.data(), &parsed, bytes.size());
-    EXPECT_EQ(entry.value.Bytes(), bytes) << "10^" << entry.power;
+    EXPECT_EQ(entry.value.Bytes(), FromHardware(parsed).Bytes()) << "10^" << entry.power;
   }
 #else
   GTEST_SKIP() << "long double is not the x87 extended format here";
