@@ -114,15 +114,21 @@ Extended DefaultNaN() { return Extended(true, Extended::kMaxBiasedExponent, kInt
 
 bool IsSignalling(const Unpacked& x) { return x.kind == Kind::kNaN && !(x.significand & kQuietBit); }
 
-// Returns the first NaN operand made quiet; a signalling NaN or an unsupported encoding
-// is an invalid operation.
+// Returns the NaN operand made quiet; of two, the one the x87 picks: a quiet NaN over a
+// signalling one, else the larger significand, else the positive one. Comparing whole
+// significands settles the first two at once, as the quiet bit is the highest that can
+// differ. A signalling NaN or an unsupported encoding is an invalid operation.
 Extended PropagateNaN(Extended a, const Unpacked& x, Extended b, const Unpacked& y, Flags& flags) {
   if (x.kind == Kind::kUnsupported || y.kind == Kind::kUnsupported) {
     flags.invalid = true;
     return DefaultNaN();
   }
   if (IsSignalling(x) || IsSignalling(y)) flags.invalid = true;
-  const Extended nan = x.kind == Kind::kNaN ? a : b;
+  bool take_b = x.kind != Kind::kNaN;
+  if (x.kind == Kind::kNaN && y.kind == Kind::kNaN) {
+    take_b = b.significand() != a.significand() ? b.significand() > a.significand() : a.negative();
+  }
+  const Extended nan = take_b ? b : a;
   return Extended(nan.negative(), Extended::kMaxBiasedExponent, nan.significand() | kQuietBit);
 }
 

@@ -91,8 +91,9 @@ class Extended {
 
 // Rounded operations. Each adds the conditions it meets to `flags`. Example: 1 + 2^-64
 // lies half-way between 1 and 1 + 2^-63 and gives 1, the even one; (1 + 2^-63) + 2^-64
-// gives 1 + 2^-62. A NaN operand gives a quiet NaN; a signalling one, or an encoding the
-// x87 refuses, also sets `invalid`.
+// gives 1 + 2^-62. A NaN operand comes back quiet; of two NaNs the quiet one wins, then
+// the larger significand, then the positive sign, as on the x87. A signalling NaN, or an
+// encoding the x87 refuses, also sets `invalid`.
 Extended Add(Extended a, Extended b, Flags& flags);
 Extended Multiply(Extended a, Extended b, Flags& flags);
 Extended Divide(Extended a, Extended b, Flags& flags);

@@ -70,6 +70,14 @@ class Operands {
     return Extended(negative, 0, shift >= 64 ? Bits() >> Between(1, 63) : Significand() >> shift);
   }
 
+  // A quiet or signalling NaN of either sign. Payloads are often one of two small ones,
+  // so that two NaNs often have the same significand and the x87's rule for a tie shows.
+  Extended NaN() {
+    const std::uint64_t quiet = Coin() ? std::uint64_t{1} << 62 : 0;
+    const std::uint64_t payload = Coin() ? Bits() >> 2 | 1 : static_cast<std::uint64_t>(Between(1, 2));
+    return Extended(Coin(), 0x7FFF, Extended::kIntegerBit | quiet | payload);
+  }
+
   // Any encoding, weighted towards finite values over the whole range; now and then one
   // that breaks the integer-bit rule (pseudo-denormal, unnormal, pseudo-infinity or -NaN).
   Extended Any() {
@@ -94,10 +102,8 @@ class Operands {
       case 13:
       case 14:
       case 15:
-      case 16: {  // quiet or signalling NaN
-        const std::uint64_t payload = Bits() >> 2 | (Coin() ? std::uint64_t{1} << 62 : 1);
-        return Extended(Coin(), 0x7FFF, Extended::kIntegerBit | payload);
-      }
+      case 16:
+        return NaN();
       default:
         if (Between(0, 16) < 2) return Finite(Between(-70, 0));
         if (Between(0, 16) < 4) return Finite(Extended::kExponentBias + Between(-70, 70));
@@ -139,8 +145,7 @@ HardwareFlags RaisedFlags() {
 }
 
 bool SameResult(Extended ours, const Flags& our_flags, Extended theirs, const HardwareFlags& their_flags) {
-  const bool same_value = theirs.IsNaN() ? ours.IsNaN() : Identical(ours, theirs);
-  return same_value && our_flags.overflow == their_flags.overflow &&
+  return Identical(ours, theirs) && our_flags.overflow == their_flags.overflow &&
          our_flags.invalid == their_flags.invalid && our_flags.divide_by_zero == their_flags.divide_by_zero;
 }
 
@@ -180,7 +185,13 @@ long double HardwareAdd(long double a, long double b) { return a + b; }
 long double HardwareMultiply(long double a, long double b) { return a * b; }
 long double HardwareDivide(long double a, long double b) { return a / b; }
 
-std::pair<Extended, Extended> AnyPair(Operands& operands) { return {operands.Any(), operands.Any()}; }
+// Any two encodings; in one pair of four a NaN meets another NaN or any operand, in
+// either order.
+std::pair<Extended, Extended> AnyPair(Operands& operands) {
+  if (operands.Between(0, 3) != 0) return {operands.Any(), operands.Any()};
+  const Extended nan = operands.NaN(), other = operands.Coin() ? operands.NaN() : operands.Any();
+  return operands.Coin() ? std::pair{nan, other} : std::pair{other, nan};
+}
 
 // Exponents ranked so that the result's exponent is near `target`: the overflow edge,
 // the subnormal range or around 1.

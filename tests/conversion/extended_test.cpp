@@ -97,6 +97,37 @@ TEST(Extended, SignallingNaNOperandIsInvalidAndComesBackQuiet) {
   EXPECT_NE(result.significand() & (kTop >> 1), 0u);
 }
 
+// Of two NaNs the x87 passes on the quiet one, else the one with the larger significand,
+// else the positive one, whichever operand it is and whatever the operation.
+TEST(Extended, PicksBetweenNaNsAsTheX87Does) {
+  constexpr std::uint64_t kQuiet = kTop | kTop >> 1;
+  const auto nan = [](bool negative, std::uint64_t significand) { return Extended(negative, 0x7FFF, significand); };
+  const struct {
+    const char* what;
+    Extended a, b, expected;
+    bool invalid;
+  } cases[] = {
+      {"quiet over a signalling one of larger payload", nan(false, kQuiet | 5), nan(true, kTop | 7),
+       nan(false, kQuiet | 5), true},
+      {"quiet over signalling of the same payload", nan(true, kQuiet | 5), nan(false, kTop | 5),
+       nan(true, kQuiet | 5), true},
+      {"larger of two quiet", nan(false, kQuiet | 5), nan(true, kQuiet | 6), nan(true, kQuiet | 6), false},
+      {"larger of two signalling", nan(false, kTop | 5), nan(true, kTop | 6), nan(true, kQuiet | 6), true},
+      {"positive on a quiet tie", nan(true, kQuiet | 5), nan(false, kQuiet | 5), nan(false, kQuiet | 5), false},
+      {"positive on a signalling tie", nan(true, kTop | 5), nan(false, kTop | 5), nan(false, kQuiet | 5), true},
+      {"a signalling NaN and a number", nan(true, kTop | 5), FromDouble(2), nan(true, kQuiet | 5), true},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [a, b] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+      for (Extended (*operation)(Extended, Extended, Flags&) : {Add, Multiply, Divide}) {
+        Flags flags;
+        EXPECT_PRED2(Identical, operation(a, b, flags), c.expected) << c.what << ": " << Hex(a) << ", " << Hex(b);
+        EXPECT_EQ(flags.invalid, c.invalid) << c.what;
+      }
+    }
+  }
+}
+
 TEST(Extended, RoundsToIntegerTiesToEven) {
   const struct {
     double value, expected;
