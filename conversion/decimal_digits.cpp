@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conversion/invariant.h"
 #include "conversion/powers_of_ten.h"
 #include "conversion/scale.h"
 
@@ -22,6 +23,9 @@ void WriteNineDigits(std::uint32_t value, char* out) {
 // The value of an integer-valued extended below 2^64 (a scaled magnitude below 10^19).
 std::uint64_t IntegerValue(Extended integer) {
   if (integer.IsZero()) return 0;
+  // From 1 to below 2^64, so that the shift is 0 to 63.
+  CONVERSION_INVARIANT(integer.biased_exponent() >= Extended::kExponentBias &&
+                       integer.biased_exponent() <= Extended::kExponentBias + 63);
   return integer.significand() >> (Extended::kExponentBias + 63 - integer.biased_exponent());
 }
 
@@ -49,12 +53,19 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   int exponent = (((biased_exponent - Extended::kExponentBias) * 19728) >> 16) + 1;
   Flags ignored;  // a finite value neither overflows nor meets an invalid operation here
   const Extended scaled = RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent), ignored);
+  // One division by ten always suffices. With E the binary exponent the value is below
+  // 2^(E+1), and `exponent` = floor(E × 19728 / 65536) + 1 > E log10 2 − 0.076, since
+  // 19728 / 65536 falls short of log10 2 by less than 4.61e-6 and |E| ≤ 16383. So the
+  // scaled value, below 2^(E+1) × 10^(18 − exponent), is below 10^(18.076 + log10 2) <
+  // 2.4e18: under 2^64 for IntegerValue, and under 10^18 once divided. Rounding errors
+  // of a few units in the last place cannot bridge that margin.
   std::uint64_t integer = IntegerValue(scaled);
   if (integer >= kTenToTheWidth) {
     // Divided as an extended value, rounded to 64 bits, and only then to an integer.
     integer = IntegerValue(RoundToInteger(Divide(scaled, kPowersOfTen[1], ignored), ignored));
     ++exponent;
   }
+  CONVERSION_INVARIANT(integer < kTenToTheWidth);
   std::array<char, kWidth>& digits = result.digits;  // all 18 first; `length` then keeps some
   WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), digits.data());
   WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), digits.data() + 9);

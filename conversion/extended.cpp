@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+#include "conversion/invariant.h"
+
 namespace conversion {
 namespace {
 
@@ -33,6 +35,7 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 // in 64 bits: schoolbook division by the divisor's two 32-bit digits.
 std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                          std::uint64_t& remainder) {
+  CONVERSION_INVARIANT(high < divisor && divisor >= kIntegerBit);
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   const std::uint64_t divisor_high = divisor >> 32, divisor_low = divisor & 0xFFFFFFFF;
   const std::uint64_t low_high = low >> 32, low_low = low & 0xFFFFFFFF;
@@ -155,6 +158,7 @@ bool RoundsUp(bool last_kept_bit_odd, std::uint64_t dropped) {
 // a tie whose even neighbour is 2^64, so the result is significand 2^63 one exponent up.
 inline Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t significand,
                              std::uint64_t extra, Flags& flags) {
+  CONVERSION_INVARIANT((significand & kIntegerBit) != 0);
   if (exponent <= 0) {
     const Wide shifted = ShiftRightJamming({significand, extra}, 1 - exponent);
     significand = shifted.high;
