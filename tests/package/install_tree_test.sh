@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks that the desktop entry, its icons and
 # the metainfo land where desktops look for them, and that the tree validates as a whole.
+#   install_tree_test.sh BUILD_DIR STAGING_DIR
 set -euo pipefail
-build=$1
-staging=$2
+build=$1 staging=$2
 id=fi.vaihtovakka.Vaihtovakka
 
 rm -rf "$staging"
