@@ -92,7 +92,8 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   // appended to every window caption on X11.
   QApplication::setApplicationName(QString::fromLatin1(Title));
   QApplication::setApplicationVersion(QStringLiteral(VAIHTOVAKKA_VERSION));
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
+  // The name under which the desktop entry, the icon and the metainfo are installed.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VAIHTOVAKKA_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
   application->installEventFilter(new SettingsChangeWatcher(application.get()));
   return application;

@@ -10,9 +10,6 @@ namespace app {
 // Captions every message window and the failure box. The converter window has its own.
 inline constexpr char Title[] = "Vaihtovakka";
 
-// The name under which the desktop entry, the icon and the metainfo are installed.
-inline constexpr char DesktopId[] = "fi.vaihtovakka.Vaihtovakka";
-
 // Makes the application object with the title and the icon, and has it re-read the regional
 // settings whenever the desktop announces a change. Only programName reaches Qt: the program
 // takes no arguments, and Qt's own options (-stylesheet FILE, ...) must not apply.

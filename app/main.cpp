@@ -7,8 +7,8 @@
 #include "app/application.h"
 #include "app/message_windows.h"
 #include "app/regional_settings.h"
+#include "app/system_clipboard.h"
 #include "window/Unit1.h"
-#include "window/system_clipboard.h"
 
 int main(int, char* argv[]) {
   // The extended type is software that rounds and traps per operation: nothing global to set.
@@ -16,7 +16,7 @@ int main(int, char* argv[]) {
   const std::unique_ptr<QApplication> application = app::CreateApplication(argv[0]);
 
   app::DesktopMessages messages;
-  SystemClipboard clipboard;
+  app::SystemClipboard clipboard;
   std::unique_ptr<TForm1> Form1;
   try {
     Form1 = std::make_unique<TForm1>(messages, clipboard);

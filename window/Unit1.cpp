@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <exception>
 #include <initializer_list>
 
-#include "amount_text.h"
+#include "window/amount_text.h"
 
 bool MarkkaActive = false;
 QString SeparatorWord;

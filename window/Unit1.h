@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "conversion/conversion.h"
-#include "desktop_services.h"
 #include "ui_Unit1.h"
+#include "window/desktop_services.h"
 
 // True while the markka field is the field entered last; false for the euro field and
 // right after the window is shown. Only the enter handlers and FormShow write it.

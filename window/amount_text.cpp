@@ -1,4 +1,4 @@
-#include "amount_text.h"
+#include "window/amount_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "conversion/conversion.h"
-#include "tests/window/fakes.h"
+#include "support/fakes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/message_windows.h"
 #include "app/regional_settings.h"
 #include "conversion/conversion.h"
-#include "tests/app/modal_testing.h"
-#include "tests/window/fakes.h"
+#include "support/fakes.h"
+#include "support/modal_testing.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/application.h"
 #include "app/message_windows.h"
-#include "tests/app/modal_testing.h"
+#include "support/modal_testing.h"
 
 using Dismissal = std::function<void(QWidget*)>;
 Q_DECLARE_METATYPE(Dismissal)

@@ -6,7 +6,7 @@
 #include "app/message_windows.h"
 #include "app/regional_settings.h"
 #include "conversion/conversion.h"
-#include "tests/app/modal_testing.h"
+#include "support/modal_testing.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "test_support.h"
-#include "x87.h"
+#include "support/x87.h"
 
 namespace conversion {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "conversion/powers_of_ten.h"
 #include "test_support.h"
-#include "x87.h"
+#include "support/x87.h"
 
 namespace conversion {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "test_support.h"
-#include "x87.h"
+#include "support/x87.h"
 
 namespace conversion {
 namespace {

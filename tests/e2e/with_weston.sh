@@ -4,7 +4,7 @@
 # headless weston lacks, and crashes on a synthetic key release; QT_IM_MODULE=none keeps
 # the client from creating one.
 #   with_weston.sh COMMAND [ARGUMENT...]
-source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/../support/harness.sh"
 e2e_start_weston
 status=0
 env QT_QPA_PLATFORM=wayland QT_IM_MODULE=none LC_ALL=C.UTF-8 "$@" || status=$?

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks that the desktop entry, its icons and
 # the metainfo land where desktops look for them, and that the tree validates as a whole.
+#   install_tree_test.sh BUILD_DIR STAGING_DIR DESKTOP_ID
 set -euo pipefail
-build=$1
-staging=$2
-id=fi.vaihtovakka.Vaihtovakka
+build=$1 staging=$2 id=$3
 
 rm -rf "$staging"
 cmake --install "$build" --prefix "$staging" >/dev/null

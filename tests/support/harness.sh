@@ -1,7 +1,7 @@
-# Shared by the end-to-end scripts; source it. It gives each script a private X server
-# with a window manager, starts the program the way a desktop does, and waits for
-# conditions with bounded polls, never for a guessed time. Every process it starts is
-# ended when the script exits.
+# Shared by the end-to-end and package scripts and the start-up benchmark; source it. It
+# gives each script a private X server with a window manager, starts the program the way a
+# desktop does, and waits for conditions with bounded polls, never for a guessed time. Every
+# process it starts is ended when the script exits.
 #
 # Needs: Xvfb, openbox, xdotool, xclip, xprop (x11-utils), import/identify (imagemagick).
 

@@ -1,9 +1,11 @@
-#include "system_clipboard.h"
+#include "app/system_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "conversion/exceptions.h"
+
+namespace app {
 
 void SystemClipboard::CopyText(const QString& text) {
   // X11 has no clipboard to open: taking the selection's ownership does not fail. Only
@@ -12,3 +14,5 @@ void SystemClipboard::CopyText(const QString& text) {
   if (clipboard == nullptr) throw conversion::Exception("Cannot open clipboard");
   clipboard->setText(text, QClipboard::Clipboard);
 }
+
+}  // namespace app

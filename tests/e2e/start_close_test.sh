@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program opens its window under a window manager with the exact caption at its
 # designed outer position, paints it, and ends with status 0 when the user closes it.
-#   start_close.sh PROGRAM SCREENSHOT
-source "$(dirname "$0")/harness.sh"
+#   start_close_test.sh PROGRAM SCREENSHOT
+source "$(dirname "$0")/../support/harness.sh"
 program=$1 screenshot=$2
 
 e2e_start_x

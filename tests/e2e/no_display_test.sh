@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without any display the program says so in one stderr line and ends with status 1,
-# instead of Qt's abort. Both cases: nothing set, and DISPLAY naming a dead server.
-#   no_display.sh PROGRAM
+# instead of Qt's abort. It takes no arguments and hands none to Qt: with "-platform
+# offscreen" on its command line it still ends so, and does not start offscreen.
+#   no_display_test.sh PROGRAM
 set -euo pipefail
 program=$1
 err=$(mktemp)
@@ -11,12 +12,13 @@ trap 'rm -f "$err"' EXIT
 dead=99
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 
-for display in "" ":$dead"; do
-  status=0
+# expect_no_display CASE DISPLAY [ARGUMENT...]: DISPLAY empty leaves it unset.
+expect_no_display() {
+  local case=$1 display=$2 status=0
+  shift 2
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
     ${display:+DISPLAY=$display} LC_ALL=C.UTF-8 \
-    timeout 60 "$program" >/dev/null 2>"$err" || status=$?
-  case=${display:-"nothing set"}
+    timeout 60 "$program" "$@" >/dev/null 2>"$err" || status=$?
   if [ "$status" -ne 1 ]; then
     echo "FAIL ($case): exit status $status, expected 1" >&2
     cat "$err" >&2
@@ -27,4 +29,9 @@ for display in "" ":$dead"; do
     cat "$err" >&2
     exit 1
   fi
-done
+}
+
+#                 case                               DISPLAY  arguments
+expect_no_display "nothing set"                      ""
+expect_no_display "DISPLAY naming a dead server"     ":$dead"
+expect_no_display "Qt's option on the command line"  ""       -platform offscreen

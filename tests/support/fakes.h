@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "Unit1.h"
 #include "conversion/conversion.h"
-#include "desktop_services.h"
+#include "window/Unit1.h"
+#include "window/desktop_services.h"
 
 // Records what the window shows. While a notice is "open", duringNotice runs, standing in
 // for the message window's nested event loop.

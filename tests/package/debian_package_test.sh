@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, unpacks it into a temporary root, checks its
 # Depends, validates the desktop entry and metainfo found there, and starts the unpacked
-# program under Xvfb until its window shows.
-# Usage: check_debian_package.sh BUILD_DIR CPACK_COMMAND VERSION
-set -euo pipefail
+# program under the end-to-end tests' X server until its window shows.
+#   debian_package_test.sh BUILD_DIR CPACK_COMMAND VERSION
+source "$(dirname "$0")/../support/harness.sh"
 build_dir=$1 cpack=$2 version=$3
-
-work=$(mktemp -d)
-xvfb_pid='' program_pid=''
-cleanup() {
-  for pid in $program_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$E2E_TMP/package
+mkdir "$work"
 
 "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
@@ -48,16 +40,7 @@ icon=$(sed -n 's/^Icon=//p' "$desktop_entry")
 [ -n "$(find "$root/usr/share/icons/hicolor" -name "$icon.png")" ] || fail "no PNG icon $icon in hicolor"
 [ -n "$(find "$root/usr/share/icons/hicolor/scalable" -name "$icon.svg")" ] || fail "no scalable icon $icon"
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-
-env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-  "$program" &
-program_pid=$!
-window=$(DISPLAY=":$(cat "$work/display")" timeout 60 \
-  xdotool search --sync --all --onlyvisible --pid "$program_pid" --name '^Dide-Dodiru-Raza$') \
-  || fail "the unpacked program showed no window within 60 s"
+e2e_start_x
+e2e_launch C.UTF-8 "$program"
+window=$(e2e_wait_window Dide-Dodiru-Raza)
 echo "The unpacked program shows window $window"

@@ -2,8 +2,8 @@
 # At twice the device pixel ratio the window scales as a whole and converts as usual.
 # Made smaller than its content it shows scroll bars, and the keyboard still reaches both
 # fields: Tab to the euro field (out of sight at first), type, Shift+Tab back, copy.
-#   hidpi.sh PROGRAM SCREENSHOT_DIR
-source "$(dirname "$0")/harness.sh"
+#   hidpi_test.sh PROGRAM SCREENSHOT_DIR
+source "$(dirname "$0")/../support/harness.sh"
 program=$1 shots=$2
 
 e2e_start_x

@@ -2,8 +2,8 @@
 # Under a Wayland compositor the program brings up its window: the client names its
 # toplevel "Dide-Dodiru-Raza" and commits a painted buffer, and the window shows in a
 # screenshot of the compositor's output.
-#   wayland_window.sh PROGRAM SCREENSHOT_DIR
-source "$(dirname "$0")/harness.sh"
+#   wayland_window_test.sh PROGRAM SCREENSHOT_DIR
+source "$(dirname "$0")/../support/harness.sh"
 program=$1 shots=$2
 
 e2e_start_weston

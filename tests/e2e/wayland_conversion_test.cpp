@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "tests/window/fakes.h"
+#include "support/fakes.h"
 
 class WaylandWindowTest : public QObject {
   Q_OBJECT
@@ -53,4 +53,4 @@ class WaylandWindowTest : public QObject {
 };
 
 QTEST_MAIN(WaylandWindowTest)
-#include "tst_wayland_window.moc"
+#include "wayland_conversion_test.moc"

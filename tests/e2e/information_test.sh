@@ -2,8 +2,8 @@
 # A click on the hint line under the fields opens the information message, captioned
 # "Vaihtovakka". A double-click there opens it once: the second click reaches a window
 # that the open message blocks. Once dismissed, the program goes on as before.
-#   information.sh PROGRAM
-source "$(dirname "$0")/harness.sh"
+#   information_test.sh PROGRAM
+source "$(dirname "$0")/../support/harness.sh"
 program=$1
 
 e2e_start_x

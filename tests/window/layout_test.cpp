@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <climits>
 
-#include "fakes.h"
+#include "support/fakes.h"
 
 class WindowLayout : public QObject {
   Q_OBJECT
@@ -283,4 +283,4 @@ void WindowLayout::accessibleNamesAreFinnish() {
 }
 
 QTEST_MAIN(WindowLayout)
-#include "window_layout.moc"
+#include "layout_test.moc"

@@ -2,8 +2,8 @@
 # A letter in the euro field brings up the message window captioned "Vaihtovakka"; Return
 # dismisses it, the converter window gets the activation and its focus back by itself, and
 # the next keystrokes convert.
-#   notice.sh PROGRAM
-source "$(dirname "$0")/harness.sh"
+#   notice_test.sh PROGRAM
+source "$(dirname "$0")/../support/harness.sh"
 program=$1
 
 e2e_start_x

@@ -8,8 +8,7 @@
 #include <QSignalSpy>
 #include <stdexcept>
 
-#include "fakes.h"
-#include "system_clipboard.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ class WindowHandlers : public QObject {
   void doubleClickCopiesTheWholeField_data();
   void doubleClickCopiesTheWholeField();
   void failuresGoToTheFailureBoxAndTheWindowGoesOn();
-  void theSystemClipboardHoldsThePlainText();
 };
 
 void WindowHandlers::showPutsTheFocusInTheEuroFieldOnce_data() {
@@ -437,14 +435,5 @@ void WindowHandlers::failuresGoToTheFailureBoxAndTheWindowGoesOn() {
   QCOMPARE(form.Edit1->text(), QStringLiteral("5,95"));
 }
 
-void WindowHandlers::theSystemClipboardHoldsThePlainText() {
-  SystemClipboard clipboard;
-  QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
-  for (const QString& text : {QStringLiteral("29,73"), QStringLiteral(" 1 000 "), QString()}) {
-    clipboard.CopyText(text);
-    QCOMPARE(QGuiApplication::clipboard()->text(), text);
-  }
-}
-
 QTEST_MAIN(WindowHandlers)
-#include "window_handlers.moc"
+#include "handlers_test.moc"

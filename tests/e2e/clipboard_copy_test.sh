@@ -2,8 +2,8 @@
 # Typing 5 into the euro field, which has the focus at start, converts it; a double-click
 # on the markka field copies the result, written with the locale's decimal separator, and
 # a double-click on the euro field copies what the user typed.
-#   clipboard_copy.sh PROGRAM LOCALE MARKKA_TEXT
-source "$(dirname "$0")/harness.sh"
+#   clipboard_copy_test.sh PROGRAM LOCALE MARKKA_TEXT
+source "$(dirname "$0")/../support/harness.sh"
 program=$1 locale=$2 markka=$3
 
 e2e_start_x

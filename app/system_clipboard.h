@@ -1,9 +1,13 @@
 #pragma once
 
-#include "desktop_services.h"
+#include "window/desktop_services.h"
+
+namespace app {
 
 // The desktop's clipboard through QClipboard: plain text, on X11 the CLIPBOARD selection.
-class SystemClipboard : public Clipboard {
+class SystemClipboard final : public Clipboard {
  public:
   void CopyText(const QString& text) override;
 };
+
+}  // namespace app
