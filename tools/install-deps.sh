@@ -17,6 +17,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # the package check and the manual page
   lintian man-db
+  # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user
 )
 
 missing=()
