@@ -9,12 +9,16 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run
-  fonts-liberation qt6-wayland
+  fonts-liberation qt6-wayland qt6-translations-l10n
   # the window font's fallback, whose 11 px line height is the layout's stored 13
   fonts-dejavu-core
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
   desktop-file-utils appstream dpkg-dev file
+  # the package check and the manual page
+  lintian man-db
+  # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -181,6 +182,17 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
   EXPECT_GT(subnormals, kOperationsPerTest / 100) << name;
 }
 
+// The comparison needs the real unit: an emulator's x87 is software of its own.
+class ExtendedHardware : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* emulator = std::getenv("VAIHTOVAKKA_EMULATOR")) {
+      GTEST_SKIP() << "running under " << emulator
+                   << ": qemu's x87 emulation is not the reference; this comparison needs real x86 hardware";
+    }
+  }
+};
+
 long double HardwareAdd(long double a, long double b) { return a + b; }
 long double HardwareMultiply(long double a, long double b) { return a * b; }
 long double HardwareDivide(long double a, long double b) { return a / b; }
@@ -206,7 +218,7 @@ int ResultTarget(Operands& operands) {
   }
 }
 
-TEST(ExtendedHardware, AddMatchesX87) {
+TEST_F(ExtendedHardware, AddMatchesX87) {
   CompareBinary("Add", Add, HardwareAdd, [](Operands& operands) {
     switch (operands.Between(0, 7)) {
       case 0:
@@ -226,7 +238,7 @@ TEST(ExtendedHardware, AddMatchesX87) {
   });
 }
 
-TEST(ExtendedHardware, MultiplyMatchesX87) {
+TEST_F(ExtendedHardware, MultiplyMatchesX87) {
   // About 2.0009847325e4931, well inside its binade: the smallest euro amount whose
   // markka value overflows lies within a few units in the last place of it.
   const Extended boundary = FromHardware(LDBL_MAX / ToHardware(MarkkaRate));
@@ -248,7 +260,7 @@ TEST(ExtendedHardware, MultiplyMatchesX87) {
   });
 }
 
-TEST(ExtendedHardware, DivideMatchesX87) {
+TEST_F(ExtendedHardware, DivideMatchesX87) {
   CompareBinary("Divide", Divide, HardwareDivide, [](Operands& operands) {
     if (operands.Between(0, 2) == 0) return AnyPair(operands);
     const int a_exponent = operands.Between(-63, 0x7FFE);
@@ -275,7 +287,7 @@ Extended RoundingOperand(Operands& operands) {
   return operands.Finite(Extended::kExponentBias + operands.Between(-3, 66));
 }
 
-TEST(ExtendedHardware, RoundToIntegerMatchesX87) {
+TEST_F(ExtendedHardware, RoundToIntegerMatchesX87) {
   Operands operands(7);
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {
@@ -293,7 +305,7 @@ TEST(ExtendedHardware, RoundToIntegerMatchesX87) {
   }
 }
 
-TEST(ExtendedHardware, RoundToInt64MatchesX87) {
+TEST_F(ExtendedHardware, RoundToInt64MatchesX87) {
   Operands operands(8);
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {
@@ -312,7 +324,7 @@ TEST(ExtendedHardware, RoundToInt64MatchesX87) {
   }
 }
 
-TEST(ExtendedHardware, IntegerConversionMatchesX87) {
+TEST_F(ExtendedHardware, IntegerConversionMatchesX87) {
   Operands operands(9);
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {
@@ -328,7 +340,7 @@ TEST(ExtendedHardware, IntegerConversionMatchesX87) {
   EXPECT_TRUE(Identical(Extended::FromInt64(INT64_MIN), FromHardware(static_cast<long double>(INT64_MIN))));
 }
 
-TEST(ExtendedHardware, CompareAndNegateMatchX87) {
+TEST_F(ExtendedHardware, CompareAndNegateMatchX87) {
   Operands operands(10);
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, unpacks it into a temporary root, checks its
-# Depends, validates the desktop entry and metainfo found there, and starts the unpacked
-# program under the end-to-end tests' X server until its window shows.
+# Builds the Debian package from a build tree, checks it with lintian, unpacks it into a
+# temporary root, checks its Depends, its manual page and its changelog, validates the
+# desktop entry and metainfo found there, and starts the unpacked program under the
+# end-to-end tests' X server until its window shows.
 #   debian_package_test.sh BUILD_DIR CPACK_COMMAND VERSION
 source "$(dirname "$0")/../support/harness.sh"
 build_dir=$1 cpack=$2 version=$3
@@ -13,10 +14,13 @@ mkdir "$work"
 deb=$work/out/vaihtovakka_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$work/out")"
 
-# shlibdeps names the Qt and C++ runtime packages; the font is ours.
+# Any error or warning fails; run as root, lintian only adds a note about that.
+lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+
+# shlibdeps names the Qt and C++ runtime packages; the fonts and Qt's translations are ours.
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in fonts-liberation libqt6widgets6 libqt6core6 libc6; do
+for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6core6 libc6; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 
@@ -24,6 +28,12 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/vaihtovakka
 [ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
+
+manual=$root/usr/share/man/man1/vaihtovakka.1.gz
+man_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"
+[ -z "$man_warnings" ] || fail "man warns about the manual page: $man_warnings"
+changelog_head=$(zcat "$root/usr/share/doc/vaihtovakka/changelog.gz" | sed -n 1p)
+[[ "$changelog_head" == "vaihtovakka ($version) "* ]] || fail "the changelog's latest entry is not $version: $changelog_head"
 
 desktop_entries=("$root"/usr/share/applications/*.desktop)
 metainfo_files=("$root"/usr/share/metainfo/*.xml)

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the program and its Debian package as a distribution's packager would: without
+# the tests, and with GoogleTest, Google Benchmark and the Xlib headers hidden from CMake,
+# so that any use of them fails the configure. The compile commands of this plain configure
+# must keep every warning on and turn none of them into an error.
+# Usage: packager_build.sh SOURCE_DIR CMAKE_COMMAND
+set -euo pipefail
+source_dir=$1 cmake=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+build=$work/build
+"$cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log"; fail "the configure without the test libraries failed"; }
+"$cmake" --build "$build" --target package >"$work/build.log" 2>&1 \
+  || { tail -n 50 "$work/build.log"; fail "the program or its package did not build"; }
+debs=("$build"/vaihtovakka_*.deb)
+[ -f "${debs[0]}" ] || fail "no package in the build tree"
+echo "Built $(basename "${debs[0]}") without the test libraries"
+
+commands=$build/compile_commands.json
+grep -q '"command"' "$commands" || fail "no compile commands in $commands"
+! grep -q -- '-Werror' "$commands" || fail "a plain configure turns warnings into errors"
+! grep '"command"' "$commands" | grep -v -- '-Wall -Wextra' || fail "a compile command lacks -Wall -Wextra"
