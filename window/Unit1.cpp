@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "amount_text.h"
+#include "window/accessibility.h"
 
 bool MarkkaActive = false;
 QString SeparatorWord;
@@ -35,6 +36,7 @@ int StoredFontPixelSize(const QObject* element) {
 
 TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
+  InstallAccessibility();  // before the controls exist: Qt keeps the first interface it makes
   ui.setupUi(this);
   for (QWidget* surface : std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);
