@@ -37,7 +37,8 @@ std::vector<int> PieceEdges(const QString& text, QAccessible::TextBoundaryType k
   QTextBoundaryFinder finder(finderType, text);
   for (qsizetype edge = finder.toNextBoundary(); edge > 0 && edge < text.size();
        edge = finder.toNextBoundary()) {
-    if (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
+    if (finder.boundaryReasons() &
+        (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
       edges.push_back(int(edge));
   }
   if (!text.isEmpty()) edges.push_back(int(text.size()));
@@ -74,7 +75,8 @@ class AccessibleField final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleEditableTextInterface {
  public:
-  explicit AccessibleField(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+  explicit AccessibleField(QLineEdit* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return Field()->text();
@@ -111,7 +113,9 @@ class AccessibleField final : public QAccessibleWidget,
     *endOffset = int(Field()->selectionEnd());
   }
   int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }
-  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
   void removeSelection(int index) override {
     if (index == 0) Field()->deselect();
   }
@@ -151,7 +155,8 @@ class AccessibleField final : public QAccessibleWidget,
     const QRect caret = Field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int x = caret.center().x() + metrics.horizontalAdvance(text.left(offset)) -
                   metrics.horizontalAdvance(text.left(Field()->cursorPosition()));
-    const QRect local(x, caret.top(), metrics.horizontalAdvance(text.mid(offset, 1)), caret.height());
+    const QRect local(x, caret.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
+                      caret.height());
     return QRect(Field()->mapToGlobal(local.topLeft()), local.size());
   }
   int offsetAtPoint(const QPoint& point) const override {
@@ -204,7 +209,8 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
   // The converter window is a top-level QWidget, for which Qt reports a mere "client" area.
   if (className == QLatin1String("TForm1"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  if (className == QLatin1String("QLineEdit")) return new AccessibleField(static_cast<QLineEdit*>(object));
+  if (className == QLatin1String("QLineEdit"))
+    return new AccessibleField(static_cast<QLineEdit*>(object));
   return nullptr;
 }
 

@@ -37,96 +37,88 @@ def check(condition, message):
         fail(message)
 
 
-def ask(what, question, *arguments):
-    """The program's answer; failing when it gives none in time."""
-    try:
-        return question(*arguments)
-    except GLib.Error as error:
-        fail(f"{what}: {error.message}")
-
-
 def unanswered(error):
     """True when the program gave no answer in time, as a frozen program does."""
     message = error.message.lower()
     return "reply" in message or "timeout" in message
 
 
+def children(node):
+    return [node.get_child_at_index(index) for index in range(node.get_child_count())]
+
+
 def descendants(node):
     yield node
-    for index in range(ask("the number of children", node.get_child_count)):
-        yield from descendants(ask("a child", node.get_child_at_index, index))
-
-
-def relations(node):
-    """[(relation, target name)] of the node."""
-    found = []
-    for relation in ask("the relations", node.get_relation_set):
-        for index in range(relation.get_n_targets()):
-            found.append((relation.get_relation_type().value_nick, relation.get_target(index).get_name()))
-    return found
-
-
-def text_of(node):
-    if "Text" not in ask("the interfaces", node.get_interfaces):
-        return None
-    return ask("the text", Atspi.Text.get_text, node, 0, -1)
-
-
-def describe(node, depth=0):
-    """Prints the tree below node, one line per element."""
-    line = "  " * depth + node.get_role_name()
-    if node.get_name():
-        line += f' "{node.get_name()}"'
-    text = text_of(node)
-    if text is not None:
-        line += f" text={text!r}"
-    states = node.get_state_set()
-    marks = [s for s in ("active", "focused", "modal", "editable") if states.contains(getattr(Atspi.StateType, s.upper()))]
-    if marks:
-        line += " [" + ", ".join(marks) + "]"
-    for relation, target in relations(node):
-        line += f' {relation} "{target}"'
-    if node.get_description():
-        line += f' -- "{node.get_description()}"'
-    print(line)
-    for index in range(node.get_child_count()):
-        describe(node.get_child_at_index(index), depth + 1)
-
-
-def poll(what, find):
-    """find()'s first true result within WAIT seconds."""
-    deadline = time.monotonic() + WAIT
-    while True:
-        found = find()
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail(f"{what} not found within {WAIT:.0f}s")
-        time.sleep(0.1)
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-
-    def find():
-        for index in range(desktop.get_child_count()):
-            child = desktop.get_child_at_index(index)
-            if child is not None and child.get_name() == "Vaihtovakka":
-                return child
-        return None
-
-    app = poll('the application "Vaihtovakka" on the AT-SPI bus', find)
-    check(app.get_role() == Atspi.Role.APPLICATION, f"the application's role is {app.get_role_name()}")
-    return app
+    for child in children(node):
+        yield from descendants(child)
 
 
 def by_role(top, role):
     return [node for node in descendants(top) if node.get_role() == role]
 
 
+def relations(node):
+    """[(relation, target's name)] of the node."""
+    return [
+        (relation.get_relation_type().value_nick, relation.get_target(index).get_name())
+        for relation in node.get_relation_set()
+        for index in range(relation.get_n_targets())
+    ]
+
+
+def text_of(node):
+    if "Text" not in node.get_interfaces():
+        return None
+    return Atspi.Text.get_text(node, 0, -1)
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def describe(node, depth=0):
+    """Prints the tree from node down, one line per element."""
+    line = "  " * depth + node.get_role_name()
+    if node.get_name():
+        line += f' "{node.get_name()}"'
+    if text_of(node) is not None:
+        line += f" text={text_of(node)!r}"
+    marks = ("active", "focused", "modal", "editable")
+    shown = [mark for mark in marks if has_state(node, getattr(Atspi.StateType, mark.upper()))]
+    if shown:
+        line += f" [{', '.join(shown)}]"
+    for relation, target in relations(node):
+        line += f' {relation} "{target}"'
+    if node.get_description():
+        line += f' -- "{node.get_description()}"'
+    print(line)
+    for child in children(node):
+        describe(child, depth + 1)
+
+
+def poll(what, find):
+    """find()'s first true result within WAIT seconds."""
+    deadline = time.monotonic() + WAIT
+    while not (found := find()):
+        if time.monotonic() > deadline:
+            fail(f"{what} not found within {WAIT:.0f}s")
+        time.sleep(0.1)
+    return found
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    apps = poll(
+        'the application "Vaihtovakka" on the AT-SPI bus',
+        lambda: [app for app in children(desktop) if app and app.get_name() == "Vaihtovakka"],
+    )
+    check(apps[0].get_role() == Atspi.Role.APPLICATION, f"the role is {apps[0].get_role_name()}")
+    return apps[0]
+
+
 def expected_pieces(text, boundary, offset):
-    """The answers (at, before, after) as (start, end): each amount is one word, one sentence and
-    one line; at the end there is no character, but the caret still stands in the last word."""
+    """The answers (at, before, after) as (start, end): each amount is one word, one sentence
+    and one line; at the end no character follows, but the caret still stands in the word."""
     end = len(text)
     if boundary != Atspi.TextBoundaryType.CHAR:
         return (0, end), (0, 0), (end, end)
@@ -137,24 +129,32 @@ def expected_pieces(text, boundary, offset):
 
 
 def check_text_questions(field):
-    """Every boundary kind at every offset, the end included: the question that once hung Qt."""
+    """Every boundary kind at every offset, the end included: the question that once hung Qt.
+    All questions are asked first, so that a program that stops answering shows as that."""
     name = field.get_name()
-    text = ask("the text", Atspi.Text.get_text, field, 0, -1)
+    text = text_of(field)
     questions = (
         ("text at", Atspi.Text.get_text_at_offset),
         ("text before", Atspi.Text.get_text_before_offset),
         ("text after", Atspi.Text.get_text_after_offset),
     )
+    answers = []
     for boundary in Atspi.TextBoundaryType.__enum_values__.values():
         for offset in range(len(text) + 1):
             wanted = expected_pieces(text, boundary, offset)
             for (question_name, question), (start, end) in zip(questions, wanted):
-                what = f'{question_name} offset {offset} by {boundary.value_nick} in "{name}" ({text!r})'
-                answer = ask(what, question, field, offset, boundary)
+                what = f'{question_name} offset {offset} by {boundary.value_nick} in "{name}"'
+                try:
+                    answer = question(field, offset, boundary)
+                except GLib.Error as error:
+                    fail(f"{what} ({text!r}): {error.message}")
                 got = (answer.content, answer.start_offset, answer.end_offset)
-                check(got == (text[start:end], start, end), f"{what}: {got}, expected {(text[start:end], start, end)}")
-    # The newer question by granularity, paragraphs included. Qt 6.4 does not offer it and says
-    # so at once; an answer it gives must be right, and it must never leave the caller waiting.
+                answers.append((what, got, (text[start:end], start, end)))
+    for what, got, wanted in answers:
+        check(got == wanted, f"{what} ({text!r}): {got}, expected {wanted}")
+
+    # The newer question by granularity, paragraphs included. Qt 6.4 does not offer it and
+    # says so at once; an answer it gives must be right, and no caller may be left waiting.
     for granularity in Atspi.TextGranularity.__enum_values__.values():
         for offset in range(len(text) + 1):
             what = f'string at offset {offset} by {granularity.value_nick} in "{name}"'
@@ -164,35 +164,37 @@ def check_text_questions(field):
                 check(not unanswered(error), f"{what}: {error.message}")
                 continue
             start, end = answer.start_offset, answer.end_offset
-            check(0 <= start <= end <= len(text) and answer.content == text[start:end], f"{what}: {answer.content!r} {start} {end}")
-    print(f'"{name}" answered every text question at offsets 0..{len(text)} for every boundary kind')
+            check(
+                0 <= start <= end <= len(text) and answer.content == text[start:end],
+                f"{what}: {answer.content!r} {start} {end}",
+            )
+    print(f'"{name}" answered every text question at offsets 0..{len(text)}, every boundary kind')
 
 
 def check_window():
     app = application()
-    frames = poll('the window "Dide-Dodiru-Raza"', lambda: [n for n in by_role(app, Atspi.Role.FRAME)])
+    frames = poll('the window "Dide-Dodiru-Raza"', lambda: by_role(app, Atspi.Role.FRAME))
     print("Accessible tree:")
     describe(app)
-    check([f.get_name() for f in frames] == ["Dide-Dodiru-Raza"], f"frames: {[f.get_name() for f in frames]}")
+    check([frame.get_name() for frame in frames] == ["Dide-Dodiru-Raza"], "another frame")
     window = frames[0]
 
-    fields = {f.get_name(): f for f in by_role(window, Atspi.Role.TEXT)}
-    check(sorted(fields) == sorted(FIELDS), f"text fields named {sorted(fields)}, expected {sorted(FIELDS)}")
+    fields = {field.get_name(): field for field in by_role(window, Atspi.Role.TEXT)}
+    check(sorted(fields) == sorted(FIELDS), f"fields {sorted(fields)}, expected {sorted(FIELDS)}")
     for name, text in FIELDS.items():
-        check(text_of(fields[name]) == text, f'field "{name}" reads {text_of(fields[name])!r}, expected {text!r}')
-        check(fields[name].get_state_set().contains(Atspi.StateType.EDITABLE), f'field "{name}" is not editable')
+        check(text_of(fields[name]) == text, f'field "{name}" reads {text_of(fields[name])!r}')
+        check(has_state(fields[name], Atspi.StateType.EDITABLE), f'field "{name}" not editable')
 
     labels = {label.get_name(): label for label in by_role(window, Atspi.Role.LABEL)}
     check(sorted(labels) == sorted(["mk", "euro", HINT]), f"labels {sorted(labels)}")
     for label, field in (("mk", "markka"), ("euro", "euro")):
-        check(("label-for", field) in relations(labels[label]), f'label "{label}" is not the label of "{field}"')
-        check(("labelled-by", label) in relations(fields[field]), f'field "{field}" is not labelled by "{label}"')
-    check("Oikealla" in labels["euro"].get_description(), f'euro label: "{labels["euro"].get_description()}"')
+        check(("label-for", field) in relations(labels[label]), f'"{label}" labels not "{field}"')
+        check(("labelled-by", label) in relations(fields[field]), f'"{field}" lacks "{label}"')
+    check("Oikealla" in labels["euro"].get_description(), labels["euro"].get_description())
 
     for field in fields.values():
         check_text_questions(field)
-    # Still answering after all that.
-    check(ask("the window's name", window.get_name) == "Dide-Dodiru-Raza", "the window's name changed")
+    check(window.get_name() == "Dide-Dodiru-Raza", "the window no longer answers")
 
 
 def check_notice():
@@ -202,8 +204,8 @@ def check_notice():
     describe(app)
     check(len(dialogs) == 1, f"{len(dialogs)} dialogs")
     notice = dialogs[0]
-    check(notice.get_name() == "Vaihtovakka", f'the message window is called "{notice.get_name()}"')
-    check(notice.get_state_set().contains(Atspi.StateType.MODAL), "the message window is not modal")
+    check(notice.get_name() == "Vaihtovakka", f'the message window is "{notice.get_name()}"')
+    check(has_state(notice, Atspi.StateType.MODAL), "the message window is not modal")
     texts = [label.get_name() for label in by_role(notice, Atspi.Role.LABEL)]
     check(texts == [NOTICE], f"the message window reads {texts}")
     buttons = [button.get_name() for button in by_role(notice, Atspi.Role.PUSH_BUTTON)]
@@ -211,8 +213,11 @@ def check_notice():
 
 
 def main():
-    Atspi.set_timeout(ANSWER_MS, int(WAIT * 1000))
-    {"window": check_window, "notice": check_notice}[sys.argv[1]]()
+    Atspi.set_timeout(ANSWER_MS, ANSWER_MS)  # the program is up: no grace for starting
+    try:
+        {"window": check_window, "notice": check_notice}[sys.argv[1]]()
+    except GLib.Error as error:
+        fail(f"no answer from the program: {error.message}")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ skip() {
 
 # The whole run happens on a private session bus that ends with it.
 if [ -z "${E2E_PRIVATE_SESSION_BUS:-}" ]; then
-  bus_error=$(dbus-run-session -- true 2>&1) || skip "no D-Bus session bus can start here: $bus_error"
+  bus_error=$(dbus-run-session -- true 2>&1) || skip "no D-Bus session bus starts here: $bus_error"
   E2E_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 session_bus=$DBUS_SESSION_BUS_ADDRESS
@@ -31,9 +31,13 @@ export DBUS_SESSION_BUS_ADDRESS=$session_bus  # the private environment has clea
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
 E2E_PIDS+=($!)
 bus_call() { dbus-send --session --print-reply=literal "$@" 2>/dev/null; }
-launcher_ready() { bus_call --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q true; }
+launcher_ready() {
+  bus_call --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
+    grep -q true
+}
 atspi_bus_up() { bus_call --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix:; }
-poll "$E2E_WAIT" launcher_ready || skip "the AT-SPI bus launcher did not start: $(cat "$E2E_TMP/atspi.log")"
+poll "$E2E_WAIT" launcher_ready ||
+  skip "the AT-SPI bus launcher did not start: $(cat "$E2E_TMP/atspi.log")"
 poll "$E2E_WAIT" atspi_bus_up || skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
 
 # Qt 6.4 serves AT-SPI when told to, or when the bus says a screen reader runs.
