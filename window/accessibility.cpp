@@ -71,6 +71,8 @@ Span PieceAfter(const std::vector<int>& edges, Span piece) {
 // What Qt's own line edit interface tells, but with text-at-offset questions answered for
 // every offset and kind of piece: Qt 6.4's own never returns when asked for a word or
 // sentence at the end of the text, and the program would hang with its screen reader.
+// Qt's class is not public, so this one stands on QAccessibleWidget and the field's own
+// public functions.
 class AccessibleField final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleEditableTextInterface {
