@@ -15,8 +15,9 @@ packages=(
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
   desktop-file-utils appstream dpkg-dev file
-  # the screen-reader test: a private session bus, the accessibility bus, an AT-SPI client
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
+  # and a screen reader
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )
 
 missing=()
