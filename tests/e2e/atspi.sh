@@ -9,7 +9,8 @@ e2e_skip() {
 }
 
 if [ -z "${E2E_PRIVATE_SESSION_BUS:-}" ]; then
-  bus_error=$(dbus-run-session -- true 2>&1) || e2e_skip "no D-Bus session bus starts here: $bus_error"
+  bus_error=$(dbus-run-session -- true 2>&1) ||
+    e2e_skip "no D-Bus session bus starts here: $bus_error"
   E2E_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS
@@ -24,7 +25,8 @@ e2e_start_atspi() {
   E2E_PIDS+=($!)
   poll "$E2E_WAIT" e2e_atspi_launcher_ready ||
     e2e_skip "the AT-SPI bus launcher did not start: $(cat "$E2E_TMP/atspi.log")"
-  poll "$E2E_WAIT" e2e_atspi_bus_up || e2e_skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
+  poll "$E2E_WAIT" e2e_atspi_bus_up ||
+    e2e_skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
 }
 
 e2e_bus_call() { dbus-send --session --print-reply=literal "$@" 2>/dev/null; }
