@@ -1,5 +1,6 @@
 #include "app/message_windows.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -81,6 +82,24 @@ class NoticeWindow : public QDialog {
   QScreen* screen_;  // the screen of the window that was active, else the primary one
 };
 
+// Qt tells a screen reader of no window that it is modal; the notice holds all input until
+// it is dismissed. It has no meta-object of its own, so Qt asks for a QDialog's interface.
+class AccessibleNotice final : public QAccessibleWidget {
+ public:
+  explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Dialog) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = widget()->isModal();
+    return state;
+  }
+};
+
+QAccessibleInterface* CreateNoticeInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("QDialog")) return new AccessibleNotice(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
 }  // namespace
 
 QString FailureText(const QString& message) {
@@ -92,6 +111,7 @@ QString FailureText(const QString& message) {
 
 void DesktopMessages::ShowNotice(const QString& text) {
   const ActivationReturn activation;
+  QAccessible::installFactory(CreateNoticeInterface);  // once; Qt ignores it after that
   NoticeWindow notice(text, activation.Window());
   notice.exec();
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "window/accessibility.h"
 #include "window/amount_text.h"
 
 bool MarkkaActive = false;
@@ -35,6 +36,7 @@ int StoredFontPixelSize(const QObject* element) {
 
 TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
+  InstallAccessibility();  // before the controls exist: Qt keeps the first interface it makes
   ui.setupUi(this);
   for (QWidget* surface : std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +29,12 @@ class MessageWindowsTest : public QObject {
     QString caption, text;
     QPushButton* button = nullptr;
     bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
+    bool modalDialogToScreenReaders = false;
     int textHeight = 0, lineHeight = 0;
     ModalDriver driver([&](QWidget* notice) {
       caption = notice->windowTitle();
+      const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+      modalDialogToScreenReaders = accessible->role() == QAccessible::Dialog && accessible->state().modal;
       const QLabel* label = notice->findChild<QLabel*>();
       text = label->text();
       textHeight = label->height();
@@ -62,6 +66,7 @@ class MessageWindowsTest : public QObject {
     QVERIFY(fixedSize);
     QVERIFY(closeBoxOnly);
     QVERIFY(centred);
+    QVERIFY(modalDialogToScreenReaders);
   }
 
   void longNoticeWrapsWithinHalfTheScreen() {

@@ -1,6 +1,5 @@
-// The converter window as laid out: captions, fonts, colours, geometry, scrolling,
-// keyboard navigation and what assistive technology reads.
-#include <QAccessible>
+// The converter window as laid out: captions, fonts, colours, geometry, scrolling and
+// keyboard navigation.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollArea>
@@ -24,8 +23,6 @@ class WindowLayout : public QObject {
   void tabCyclesBetweenTheTwoFieldsOnly();
   void enterAndEscapeStartNothing();
   void aSelectionShowsOnlyWhileTheWindowIsActive();
-  void accessibleNamesAreFinnish_data();
-  void accessibleNamesAreFinnish();
 };
 
 void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
@@ -253,33 +250,6 @@ void WindowLayout::aSelectionShowsOnlyWhileTheWindowIsActive() {
   const QImage selectedInactive = form.Edit1->grab().toImage();
   form.Edit1->deselect();
   QCOMPARE(selectedInactive, form.Edit1->grab().toImage());
-}
-
-void WindowLayout::accessibleNamesAreFinnish_data() {
-  QTest::addColumn<QString>("control");
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("descriptionMentions");
-  QTest::addColumn<QAccessible::Role>("role");
-  QTest::newRow("markka field") << "Edit1" << "markka" << "Markkamäärä" << QAccessible::EditableText;
-  QTest::newRow("euro field") << "Edit2" << "euro" << "Euromäärä" << QAccessible::EditableText;
-  QTest::newRow("mk") << "Label1" << "markka" << "markkamäärä" << QAccessible::StaticText;
-  QTest::newRow("euro") << "Label2" << "euro" << "euromäärä" << QAccessible::StaticText;
-  QTest::newRow("hint") << "Label3" << "ohje" << "leikepöydälle" << QAccessible::StaticText;
-}
-
-void WindowLayout::accessibleNamesAreFinnish() {
-  QFETCH(QString, control);
-  QFETCH(QString, name);
-  QFETCH(QString, descriptionMentions);
-  QFETCH(QAccessible::Role, role);
-  ShownWindow window(',');
-  QAccessibleInterface* accessible =
-      QAccessible::queryAccessibleInterface(window.form->findChild<QWidget*>(control));
-  QVERIFY(accessible);
-  QCOMPARE(accessible->role(), role);
-  QCOMPARE(accessible->text(QAccessible::Name), name);
-  QVERIFY2(accessible->text(QAccessible::Description).contains(descriptionMentions),
-           qPrintable(accessible->text(QAccessible::Description)));
 }
 
 QTEST_MAIN(WindowLayout)

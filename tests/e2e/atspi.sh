@@ -1,0 +1,41 @@
+# Shared by the screen-reader scripts; source it first, before harness.sh. It runs the
+# script again on a private D-Bus session bus, which ends with it, and gives
+# e2e_start_atspi. A script that sources it exits with status 77 (skipped) where no session
+# or accessibility bus can start, and only there.
+
+e2e_skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+if [ -z "${E2E_PRIVATE_SESSION_BUS:-}" ]; then
+  bus_error=$(dbus-run-session -- true 2>&1) ||
+    e2e_skip "no D-Bus session bus starts here: $bus_error"
+  E2E_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS
+
+# Starts the accessibility bus as a desktop session does, once the harness has made its
+# private environment (which clears the session bus's address; this brings it back).
+# Until the launcher holds its name nothing may ask for it: the session bus would start a
+# second launcher of its own.
+e2e_start_atspi() {
+  export DBUS_SESSION_BUS_ADDRESS=$E2E_SESSION_BUS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+  E2E_PIDS+=($!)
+  poll "$E2E_WAIT" e2e_atspi_launcher_ready ||
+    e2e_skip "the AT-SPI bus launcher did not start: $(cat "$E2E_TMP/atspi.log")"
+  poll "$E2E_WAIT" e2e_atspi_bus_up ||
+    e2e_skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
+}
+
+e2e_bus_call() { dbus-send --session --print-reply=literal "$@" 2>/dev/null; }
+
+e2e_atspi_launcher_ready() {
+  e2e_bus_call --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
+    grep true >/dev/null
+}
+
+e2e_atspi_bus_up() {
+  e2e_bus_call --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep unix: >/dev/null
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Orca itself reads the program. It announces the window as a frame and the euro field;
+# after Home and Ctrl+Right it says the word at the end of the amount, a question that once
+# hung the program; and the program goes on converting. Orca's debug log records what it
+# says, so no speech synthesizer is needed.
+#   orca_test.sh PROGRAM
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/atspi.sh"
+source "$here/../support/harness.sh"
+program=$1
+
+e2e_start_x
+e2e_start_atspi
+# Orca writes its debug log as it goes only to a terminal: script gives it one and keeps
+# what it shows in the log file.
+script --quiet --flush --command "orca --debug-file /dev/stdout" "$E2E_TMP/orca.log" \
+  >/dev/null 2>"$E2E_TMP/script.err" </dev/null &
+E2E_PIDS+=($!)
+
+orca_log_after() { sed -n "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
+
+# orca_expect_saying TEXT [AFTER]: waits until Orca says exactly TEXT, after a log line
+# matching AFTER when given.
+orca_expect_saying() {
+  poll "$E2E_WAIT" orca_said "$@" ||
+    fail "Orca did not say \"$1\"; it said: $(grep "SPEECH OUTPUT" "$E2E_TMP/orca.log" | tail -5)" \
+      "$(cat "$E2E_TMP/script.err")"
+}
+orca_said() { orca_log_after "${2:-.}" | grep -F "SPEECH OUTPUT: '$1'" >/dev/null; }
+
+orca_expect_saying "Screen reader on."
+e2e_launch fi_FI.UTF-8 "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+window=$(e2e_wait_window Dide-Dodiru-Raza)
+orca_expect_saying "Dide-Dodiru-Raza frame."
+orca_expect_saying "euro text."
+
+e2e_type "$window" 5
+e2e_key "$window" Home
+# Orca tells a word move from a character move by the modifiers held when the caret moves:
+# Ctrl stays down until Orca has taken the move as one by word.
+xdotool keydown Control_L key Right
+poll "$E2E_WAIT" grep -q "Presenting result of word nav" "$E2E_TMP/orca.log" ||
+  fail "Orca did not take Ctrl+Right as a move by word"
+xdotool keyup Control_L
+orca_expect_saying 5 "Presenting result of word nav"
+
+e2e_type "$window" 6  # at the end: 56 euros
+e2e_click "$window" 50 10 2
+e2e_expect_clipboard 332,96
+
+e2e_close "$window"
