@@ -13,7 +13,6 @@
 #include <QMessageBox>
 
 #include "app/message_windows.h"
-#include "app/regional_settings.h"
 
 namespace app {
 namespace {
@@ -94,7 +93,6 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   QApplication::setApplicationVersion(QStringLiteral(VAIHTOVAKKA_VERSION));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
-  application->installEventFilter(new SettingsChangeWatcher(application.get()));
   return application;
 }
 

@@ -13,8 +13,7 @@ inline constexpr char Title[] = "Vaihtovakka";
 // The name under which the desktop entry, the icon and the metainfo are installed.
 inline constexpr char DesktopId[] = "fi.vaihtovakka.Vaihtovakka";
 
-// Makes the application object with the title and the icon, and has it re-read the regional
-// settings whenever the desktop announces a change. Only programName reaches Qt: the program
+// Makes the application object with the title and the icon. Only programName reaches Qt: the program
 // takes no arguments, and Qt's own options (-stylesheet FILE, ...) must not apply.
 // When no display can be opened, prints one "no display found" line to stderr and ends the
 // process with exit status 1.

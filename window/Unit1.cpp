@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <initializer_list>
 
 #include "amount_text.h"
+#include "readable_colours.h"
 
 bool MarkkaActive = false;
 QString SeparatorWord;
@@ -36,10 +38,13 @@ int StoredFontPixelSize(const QObject* element) {
 TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
   ui.setupUi(this);
+  designedPalette1_ = Edit1->palette();
+  designedPalette2_ = Edit2->palette();
   for (QWidget* surface : std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);
   ui.content->setAutoFillBackground(true);
   AdaptToScreen();
+  FollowPalette();
   move(kDesignedPosition);
   WireHandlers();
 }
@@ -88,6 +93,13 @@ void TForm1::AdaptToScreen() {
   // Smaller than this, the scroll box shows its bars.
   ui.content->setMinimumSize(extent);
   resize(extent);
+}
+
+void TForm1::FollowPalette() {
+  // The application's palette, not the fields' own: during an announcement the fields have
+  // not taken the new one yet.
+  Edit1->setPalette(ReadablePalette(designedPalette1_, QApplication::palette(Edit1)));
+  Edit2->setPalette(ReadablePalette(designedPalette2_, QApplication::palette(Edit2)));
 }
 
 // Every handler is bound here and runs through Run.
