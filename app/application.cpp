@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "app/message_windows.h"
 
@@ -93,7 +96,20 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   QApplication::setApplicationVersion(QStringLiteral(VAIHTOVAKKA_VERSION));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
+  InstallQtTranslations(*application);
   return application;
+}
+
+// Qt's catalogue "qt" of a language pulls in the catalogues of Qt's modules, "qtbase" among
+// them, and is itself the whole translation for the languages (Swedish among them) that have
+// no module catalogues.
+void InstallQtTranslations(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  // With no catalogue for any of the languages Qt's English stays: no error.
+  if (translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 void ShowStartupFailure(const std::exception& failure) {
