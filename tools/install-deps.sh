@@ -12,7 +12,7 @@ packages=(
   fonts-liberation qt6-wayland
   # Qt's own texts (a field's context menu) in the user's language
   qt6-translations-l10n
-  # the window font's fallback, whose 11 px line height is the layout's stored 13
+  # the window font's stand-in, whose 11 px line height is the layout's stored 13
   fonts-dejavu-core
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
