@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "amount_text.h"
-#include "readable_colours.h"
+#include "window/readable_colours.h"
 
 bool MarkkaActive = false;
 QString SeparatorWord;

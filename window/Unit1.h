@@ -45,8 +45,8 @@ class TForm1 : public QWidget {
   void Edit2DblClick(QObject* Sender);
 
   // Keeps the amounts readable on the desktop's palette: navy and green wherever they are,
-  // otherwise the nearest readable shade. Runs once here, and again whenever the desktop
-  // announces changed settings.
+  // otherwise the nearest readable shade. Runs when the window is made, and start-up runs it
+  // again whenever the desktop announces changed settings.
   void FollowPalette();
 
  protected:

@@ -1,4 +1,4 @@
-#include "readable_colours.h"
+#include "window/readable_colours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +37,10 @@ double ContrastRatio(const QColor& first, const QColor& second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// Lightness runs in whole steps of 0 to 255 in the hue's direction; the end points, white and
-// black, have no hue left and are not taken.
+// The lightness moves in whole steps (of 255) away from the background's; white and black,
+// where it ends, have no hue left and are not taken. Since the direction is the one in which
+// white or black reaches the ratio, a shade just short of them does too for every opaque
+// background: the fallback only guards the loop.
 QColor ReadableColour(const QColor& designed, const QColor& background, const QColor& fallback) {
   if (ContrastRatio(designed, background) >= MinimumContrast) return designed;
   const QColor hsl = designed.toHsl();

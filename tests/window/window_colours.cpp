@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "fakes.h"
-#include "readable_colours.h"
+#include "window/readable_colours.h"
 
 namespace {
 
