@@ -24,7 +24,8 @@ int main(int, char* argv[]) {
   std::unique_ptr<TForm1> Form1;
   try {
     Form1 = std::make_unique<TForm1>(messages, clipboard);
-    QObject::connect(settings, &app::SettingsChangeWatcher::Changed, Form1.get(), &TForm1::FollowPalette);
+    QObject::connect(settings, &app::SettingsChangeWatcher::Changed, Form1.get(),
+                     &TForm1::FollowPalette);
     Form1->show();
   } catch (const std::exception& failure) {
     app::ShowStartupFailure(failure);

@@ -17,7 +17,9 @@ bool IsDark(const QColor& background) {
 // What shows where a colour that may be translucent is painted over an opaque one.
 QColor Over(const QColor& top, const QColor& bottom) {
   const double alpha = top.alphaF();
-  const auto mix = [alpha](double over, double under) { return over * alpha + under * (1 - alpha); };
+  const auto mix = [alpha](double over, double under) {
+    return over * alpha + under * (1 - alpha);
+  };
   return QColor::fromRgbF(float(mix(top.redF(), bottom.redF())),
                           float(mix(top.greenF(), bottom.greenF())),
                           float(mix(top.blueF(), bottom.blueF())));
@@ -45,7 +47,8 @@ QColor ReadableColour(const QColor& designed, const QColor& background, const QC
   if (ContrastRatio(designed, background) >= MinimumContrast) return designed;
   const QColor hsl = designed.toHsl();
   const int step = IsDark(background) ? 1 : -1;
-  for (int lightness = hsl.lightness() + step; lightness > 0 && lightness < 255; lightness += step) {
+  for (int lightness = hsl.lightness() + step; lightness > 0 && lightness < 255;
+       lightness += step) {
     const QColor candidate =
         QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha()).toRgb();
     if (ContrastRatio(candidate, background) >= MinimumContrast) return candidate;
@@ -56,7 +59,7 @@ QColor ReadableColour(const QColor& designed, const QColor& background, const QC
 QPalette ReadablePalette(const QPalette& designed, const QPalette& desktop) {
   const QPalette shown = designed.resolve(desktop);
   QPalette readable = designed;
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const QColor base = shown.color(group, QPalette::Base);
     if (designed.isBrushSet(group, QPalette::Text)) {
       readable.setColor(group, QPalette::Text,
