@@ -19,10 +19,11 @@ namespace {
 // The designed outer position of the window on the screen.
 constexpr QPoint kDesignedPosition(18, 10);
 
-// "MS Sans Serif" is on no Linux desktop, and whatever fontconfig gives in its place has a
-// line height of its own. DejaVu Sans at the stored 11 pixels has the stored line height of
-// 13, so the window asks for it by name and keeps its designed size whatever the desktop
-// prefers for sans-serif. Without it, the fallback's height scales the layout.
+// The stored window font "MS Sans Serif" is on no Linux desktop, and whatever fontconfig
+// gives in its place has a line height of its own. DejaVu Sans at the stored 11 pixels has
+// the stored line height of 13, so the window asks for it by name instead and keeps its
+// designed size whatever the desktop prefers for sans-serif. Without it, the height of
+// fontconfig's choice scales the layout.
 constexpr char kWindowFontStandIn[] = "DejaVu Sans";
 
 // A field's height is its font's line height plus eight one-pixel borders.
@@ -70,7 +71,7 @@ void TForm1::AdaptToScreen() {
   if (qRound(pixelsPerInch) != storedPixelsPerInch)
     windowFontPixels = qRound(windowFontPixels * pixelsPerInch / storedPixelsPerInch);
   QFont windowFont = font();
-  windowFont.setFamilies({windowFont.family(), QString::fromLatin1(kWindowFontStandIn)});
+  windowFont.setFamily(QString::fromLatin1(kWindowFontStandIn));
   windowFont.setPixelSize(windowFontPixels);
 
   const int textHeight = QFontMetrics(windowFont).height();

@@ -148,8 +148,7 @@ void WindowLayout::adaptsToTheScreenResolution() {
   ShownWindow window(',');
   TForm1& form = *window.form;
   const qreal pixelsPerInch = form.screen()->logicalDotsPerInchY();
-  QFont windowFont;
-  windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+  QFont windowFont(QStringLiteral("DejaVu Sans"));
   windowFont.setPixelSize(qRound(11 * pixelsPerInch / 96));
   QCOMPARE(form.font().families(), windowFont.families());
   QCOMPARE(form.font().pixelSize(), windowFont.pixelSize());
