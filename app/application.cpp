@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "app/message_windows.h"
-#include "app/regional_settings.h"
 
 namespace app {
 namespace {
@@ -95,8 +97,20 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   // The name under which the desktop entry, the icon and the metainfo are installed.
   QGuiApplication::setDesktopFileName(QStringLiteral(VAIHTOVAKKA_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
-  application->installEventFilter(new SettingsChangeWatcher(application.get()));
+  InstallQtTranslations(*application);
   return application;
+}
+
+// Qt's catalogue "qt" of a language pulls in the catalogues of Qt's modules, "qtbase" among
+// them, and is itself the whole translation for the languages (Swedish among them) that have
+// no module catalogues.
+void InstallQtTranslations(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  // With no catalogue for any of the languages Qt's English stays: no error.
+  if (translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 void ShowStartupFailure(const std::exception& failure) {

@@ -4,18 +4,24 @@
 #include <memory>
 
 class QApplication;
+class QCoreApplication;
 
 namespace app {
 
 // Captions every message window and the failure box. The converter window has its own.
 inline constexpr char Title[] = "Vaihtovakka";
 
-// Makes the application object with the title and the icon, and has it re-read the regional
-// settings whenever the desktop announces a change. Only programName reaches Qt: the program
+// Makes the application object with the title and the icon, and with Qt's own texts in the
+// desktop's language (InstallQtTranslations). Only programName reaches Qt: the program
 // takes no arguments, and Qt's own options (-stylesheet FILE, ...) must not apply.
 // When no display can be opened, prints one "no display found" line to stderr and ends the
 // process with exit status 1.
 std::unique_ptr<QApplication> CreateApplication(char* programName);
+
+// Qt's own texts, such as a field's context menu, in the first of the user's interface
+// languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that Qt has a translation for; English when
+// it has none. The program's own texts are Finnish whatever the language.
+void InstallQtTranslations(QCoreApplication& application);
 
 // Reports a failure that stopped the start-up, in a box captioned "Application Error".
 void ShowStartupFailure(const std::exception& failure);

@@ -52,6 +52,7 @@ bool SettingsChangeWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (AnnouncesChangedSettings(event->type()) &&
       (watched == QCoreApplication::instance() || watched->isWindowType())) {
     RefreshDecimalSeparator();
+    emit Changed();
   }
   return false;
 }

@@ -18,12 +18,16 @@ char ReadDecimalSeparator();
 void RefreshDecimalSeparator();
 
 // Watches the application for the announcements of changed desktop settings and refreshes the
-// decimal separator at each, whatever changed, also while a message window is open.
+// decimal separator at each, whatever changed, also while a message window is open. Then it
+// tells whatever else follows the desktop, such as the window's colours.
 class SettingsChangeWatcher : public QObject {
   Q_OBJECT
 
  public:
   using QObject::QObject;
+
+ signals:
+  void Changed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,11 +9,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run
-  fonts-liberation qt6-wayland qt6-translations-l10n
-  # the window font's fallback, whose 11 px line height is the layout's stored 13
+  fonts-liberation qt6-wayland
+  # Qt's own texts (a field's context menu) in the user's language
+  qt6-translations-l10n
+  # the window font's stand-in, whose 11 px line height is the layout's stored 13
   fonts-dejavu-core
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
+  # a dark colour scheme for the end-to-end test of the amounts' contrast
+  qt6ct
   desktop-file-utils appstream dpkg-dev file
   # the package check and the manual page
   lintian man-db

@@ -1,5 +1,6 @@
 #include "window/Unit1.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 
 #include "window/accessibility.h"
 #include "window/amount_text.h"
+#include "window/readable_colours.h"
 
 bool MarkkaActive = false;
 QString SeparatorWord;
@@ -17,6 +19,13 @@ namespace {
 
 // The designed outer position of the window on the screen.
 constexpr QPoint kDesignedPosition(18, 10);
+
+// The stored window font "MS Sans Serif" is on no Linux desktop, and whatever fontconfig
+// gives in its place has a line height of its own. DejaVu Sans at the stored 11 pixels has
+// the stored line height of 13, so the window asks for it by name instead and keeps its
+// designed size whatever the desktop prefers for sans-serif. Without it, the height of
+// fontconfig's choice scales the layout.
+constexpr char kWindowFontStandIn[] = "DejaVu Sans";
 
 // A field's height is its font's line height plus eight one-pixel borders.
 constexpr int kFieldBorderAllowance = 8;
@@ -38,10 +47,13 @@ TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
   InstallAccessibility();  // before the controls exist: Qt keeps the first interface it makes
   ui.setupUi(this);
+  designedPalette1_ = Edit1->palette();
+  designedPalette2_ = Edit2->palette();
   for (QWidget* surface : std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);
   ui.content->setAutoFillBackground(true);
   AdaptToScreen();
+  FollowPalette();
   move(kDesignedPosition);
   WireHandlers();
 }
@@ -61,6 +73,7 @@ void TForm1::AdaptToScreen() {
   if (qRound(pixelsPerInch) != storedPixelsPerInch)
     windowFontPixels = qRound(windowFontPixels * pixelsPerInch / storedPixelsPerInch);
   QFont windowFont = font();
+  windowFont.setFamily(QString::fromLatin1(kWindowFontStandIn));
   windowFont.setPixelSize(windowFontPixels);
 
   const int textHeight = QFontMetrics(windowFont).height();
@@ -90,6 +103,13 @@ void TForm1::AdaptToScreen() {
   // Smaller than this, the scroll box shows its bars.
   ui.content->setMinimumSize(extent);
   resize(extent);
+}
+
+void TForm1::FollowPalette() {
+  // The application's palette, not the fields' own: during an announcement the fields have
+  // not taken the new one yet.
+  Edit1->setPalette(ReadablePalette(designedPalette1_, QApplication::palette(Edit1)));
+  Edit2->setPalette(ReadablePalette(designedPalette2_, QApplication::palette(Edit2)));
 }
 
 // Every handler is bound here and runs through Run.

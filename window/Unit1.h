@@ -44,6 +44,11 @@ class TForm1 : public QWidget {
   void FormClick(QObject* Sender);
   void Edit2DblClick(QObject* Sender);
 
+  // Keeps the amounts readable on the desktop's palette: navy and green wherever they are,
+  // otherwise the nearest readable shade. Runs when the window is made, and start-up runs it
+  // again whenever the desktop announces changed settings.
+  void FollowPalette();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,6 +64,9 @@ class TForm1 : public QWidget {
               conversion::Extended (*convert)(conversion::Extended));
   bool IsClickable(const QObject* element) const;
 
+  // The fields' palettes as the stored layout designs them, before FollowPalette.
+  QPalette designedPalette1_;
+  QPalette designedPalette2_;
   Messages& messages_;
   Clipboard& clipboard_;
   bool shown_ = false;

@@ -9,6 +9,7 @@
 #include "support/fakes.h"
 #include "support/modal_testing.h"
 #include "window/Unit1.h"
+#include "window/readable_colours.h"
 
 namespace {
 
@@ -33,7 +34,11 @@ class ConverterWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { qApp->installEventFilter(new app::SettingsChangeWatcher(qApp)); }
+  // Wired as start-up wires it.
+  void initTestCase() {
+    settings_ = new app::SettingsChangeWatcher(qApp);
+    qApp->installEventFilter(settings_);
+  }
 
   void init() {
     qputenv("LC_ALL", "en_US.UTF-8");
@@ -93,6 +98,33 @@ class ConverterWindowTest : public QObject {
     QTest::keyClicks(shown.Form1.Edit2, QStringLiteral("2,5"));
     QCOMPARE(shown.Form1.Edit1->text(), QStringLiteral("14,86"));
   }
+
+  // The desktop turns dark while the program runs, and light again: the watcher that reads
+  // the separator again brings the fields' colours along, readable on the new background.
+  void aPaletteChangeReachesTheFieldColours() {
+    ShownForm shown;
+    QObject::connect(settings_, &app::SettingsChangeWatcher::Changed, &shown.Form1,
+                     &TForm1::FollowPalette);
+    QVERIFY(shown.ShowActive());
+    const QPalette light = QApplication::palette();
+    QPalette dark(Qt::white, QColor("#222020"));
+    dark.setColor(QPalette::Base, QColor("#3d3d3d"));
+    dark.setColor(QPalette::Text, Qt::white);
+
+    QApplication::setPalette(dark);
+    for (QLineEdit* field : {shown.Form1.Edit1, shown.Form1.Edit2}) {
+      // Qt passes the new palette on to the widgets with posted events.
+      QTRY_COMPARE(field->palette().color(QPalette::Base), QColor("#3d3d3d"));
+      QVERIFY(ContrastRatio(field->palette().color(QPalette::Text), QColor("#3d3d3d")) >=
+              MinimumContrast);
+    }
+    QApplication::setPalette(light);
+    QCOMPARE(shown.Form1.Edit1->palette().color(QPalette::Text), QColor(0, 0, 128));
+    QCOMPARE(shown.Form1.Edit2->palette().color(QPalette::Text), QColor(0, 128, 0));
+  }
+
+ private:
+  app::SettingsChangeWatcher* settings_ = nullptr;
 };
 
 QTEST_MAIN(ConverterWindowTest)

@@ -108,7 +108,9 @@ void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
   ShownWindow window(',');
   QVERIFY(window.Active());
   TForm1& form = *window.form;
-  // The window font's line height is the stored 13 here, so nothing is scaled.
+  // The window font's stand-in, whatever the default sans-serif family: its line height is
+  // the stored 13, so nothing is scaled.
+  QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("DejaVu Sans"));
   QCOMPARE(QFontMetrics(form.font()).height(), 13);
 
   QCOMPARE(form.frameGeometry().topLeft(), QPoint(18, 10));
@@ -136,16 +138,20 @@ void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
   QVERIFY(!scroll->verticalScrollBar()->isVisible());
 }
 
-// Also run at 120 pixels per inch without Qt's own scaling (see CMakeLists.txt): the
-// window font grows with the resolution, and the controls with the font's line height.
+// Also run at 120 pixels per inch without Qt's own scaling, and without the window font's
+// stand-in (see CMakeLists.txt): the window font grows with the resolution, and the
+// controls follow the line height of the font that stands in for it.
 void WindowLayout::adaptsToTheScreenResolution() {
   ShownWindow window(',');
   TForm1& form = *window.form;
   const qreal pixelsPerInch = form.screen()->logicalDotsPerInchY();
-  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  QFont windowFont(QStringLiteral("DejaVu Sans"));
   windowFont.setPixelSize(qRound(11 * pixelsPerInch / 96));
+  QCOMPARE(form.font().families(), windowFont.families());
   QCOMPARE(form.font().pixelSize(), windowFont.pixelSize());
   const double ratio = QFontMetrics(windowFont).height() / 13.0;
+  qInfo("window font %s, line height %d", qPrintable(QFontInfo(windowFont).family()),
+        QFontMetrics(windowFont).height());
   if (pixelsPerInch > 96) QVERIFY(ratio > 1);
 
   QCOMPARE(form.Label2->pos(), QPoint(qRound(262 * ratio), qRound(8 * ratio)));

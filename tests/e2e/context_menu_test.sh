@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# On a Finnish desktop a field's context menu is Qt's Finnish one. Its mnemonics differ from
+# the English menu's, so the test works the menu through them: "o" of "K&opioi" copies the
+# selected amount, where the English menu ("&Copy") has no "o" and would do nothing.
+#   context_menu_test.sh PROGRAM SCREENSHOT
+source "$(dirname "$0")/../support/harness.sh"
+program=$1 shot=$2
+
+# A window of the program that is not the converter window: the menu.
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^vaihtovakka$' 2>/dev/null); do
+    [ "$id" = "$window" ] || return 0
+  done
+  return 1
+}
+menu_closed() { ! menu_open; }
+
+e2e_start_x
+e2e_launch fi_FI.UTF-8 "$program"
+window=$(e2e_wait_window Dide-Dodiru-Raza)
+
+e2e_type "$window" 5
+e2e_key "$window" shift+Home  # selects the 5
+xdotool mousemove --window "$window" 200 10 click 3  # euro field
+poll "$E2E_WAIT" menu_open || fail "no context menu after a right-click on the euro field"
+import -window root -crop 500x220+0+0 "$shot" || fail "cannot save a screenshot of the menu"
+xdotool key o
+e2e_expect_clipboard 5
+poll "$E2E_WAIT" menu_closed || fail "the context menu stayed open"
+
+e2e_close "$window"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# At 96 dpi the window looks the same, pixel for pixel, whichever family the desktop prefers
+# for sans-serif: the window font's stand-in is asked for by name. Each fontconfig
+# configuration given gets its own start; the window is compared with the information
+# message open, so that it is inactive and shows no blinking caret.
+#   default_font_test.sh PROGRAM SCREENSHOT_DIR FONTCONFIG_FILE...
+source "$(dirname "$0")/../support/harness.sh"
+program=$1 shots=$2
+shift 2
+
+e2e_start_x
+first=
+for configuration in "$@"; do
+  shot="$shots/e2e_default_font_$(basename "$configuration" .conf).png"
+  e2e_launch fi_FI.UTF-8 "$program" FONTCONFIG_FILE="$configuration"
+  window=$(e2e_wait_window Dide-Dodiru-Raza)
+  e2e_wait_active "$window"
+  e2e_click "$window" 40 33  # the hint line
+  notice=$(e2e_wait_window Vaihtovakka)
+  poll "$E2E_WAIT" e2e_painted "$window" || fail "window $window was never painted"
+  import -window "$window" "$shot" || fail "cannot save a screenshot of window $window"
+  e2e_key "$notice" Return
+  poll "$E2E_WAIT" e2e_window_gone Vaihtovakka || fail "Return did not dismiss the information message"
+  e2e_close "$window"
+
+  if [ -z "$first" ]; then
+    first=$shot
+  else
+    differing=$(compare -metric AE "$first" "$shot" null: 2>&1) || true
+    [ "$differing" = 0 ] ||
+      fail "$(basename "$shot") differs from $(basename "$first") in $differing pixels"
+  fi
+done
