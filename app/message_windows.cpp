@@ -96,7 +96,8 @@ class AccessibleNotice final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* CreateNoticeInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String("QDialog")) return new AccessibleNotice(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QDialog"))
+    return new AccessibleNotice(static_cast<QWidget*>(object));
   return nullptr;
 }
 

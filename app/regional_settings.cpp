@@ -17,8 +17,8 @@ QString LocaleNameFromEnvironment() {
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     QString name = qEnvironmentVariable(variable);
     if (!name.isEmpty()) {
-      const auto nameEnd = std::find_if(name.cbegin(), name.cend(),
-                                        [](QChar c) { return c == u'.' || c == u'@'; });
+      const auto nameEnd =
+          std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
       name.truncate(nameEnd - name.cbegin());
       return name;
     }

@@ -16,7 +16,8 @@ constexpr char kDigitPairs[] =
 
 // Writes value (below 10^9) as exactly nine digits with leading zeros, two at a time.
 void WriteNineDigits(std::uint32_t value, char* out) {
-  for (int i = 7; i >= 1; i -= 2, value /= 100) std::copy_n(&kDigitPairs[2 * (value % 100)], 2, out + i);
+  for (int i = 7; i >= 1; i -= 2, value /= 100)
+    std::copy_n(&kDigitPairs[2 * (value % 100)], 2, out + i);
   out[0] = static_cast<char>('0' + value);
 }
 
@@ -39,7 +40,8 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   if (biased_exponent == 0) return result;  // zero or subnormal
   // Infinities and NaNs; an unnormal (integer bit clear), which the x87 refuses as an
   // operand, reads as a NaN too.
-  if (biased_exponent == Extended::kMaxBiasedExponent || !(value.significand() & Extended::kIntegerBit)) {
+  if (biased_exponent == Extended::kMaxBiasedExponent ||
+      !(value.significand() & Extended::kIntegerBit)) {
     if (value.IsInfinity()) {
       result.exponent = DecimalDigits::kInfinity;
       result.negative = value.negative();
@@ -52,7 +54,8 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   // 19728 / 65536 ≈ log10 2; the shift rounds towards minus infinity.
   int exponent = (((biased_exponent - Extended::kExponentBias) * 19728) >> 16) + 1;
   Flags ignored;  // a finite value neither overflows nor meets an invalid operation here
-  const Extended scaled = RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent), ignored);
+  const Extended scaled =
+      RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent), ignored);
   // One division by ten always suffices. With E the binary exponent the value is below
   // 2^(E+1), and `exponent` = floor(E × 19728 / 65536) + 1 > E log10 2 − 0.076, since
   // 19728 / 65536 falls short of log10 2 by less than 4.61e-6 and |E| ≤ 16383. So the

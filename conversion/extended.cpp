@@ -66,7 +66,8 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t di
 Wide ShiftRightJamming(Wide x, int count) {
   if (count == 0) return x;
   if (count < 64) {
-    return {x.high >> count, (x.high << (64 - count)) | (x.low >> count) | ((x.low << (64 - count)) != 0)};
+    return {x.high >> count,
+            (x.high << (64 - count)) | (x.low >> count) | ((x.low << (64 - count)) != 0)};
   }
   if (count == 64) return {0, x.high | (x.low != 0)};
   if (count < 128) {
@@ -110,12 +111,18 @@ inline Unpacked Unpack(Extended x) {
   return result;
 }
 
-Extended Infinity(bool negative) { return Extended(negative, Extended::kMaxBiasedExponent, kIntegerBit); }
+Extended Infinity(bool negative) {
+  return Extended(negative, Extended::kMaxBiasedExponent, kIntegerBit);
+}
 
 // The x87's "real indefinite", its answer to every invalid operation.
-Extended DefaultNaN() { return Extended(true, Extended::kMaxBiasedExponent, kIntegerBit | kQuietBit); }
+Extended DefaultNaN() {
+  return Extended(true, Extended::kMaxBiasedExponent, kIntegerBit | kQuietBit);
+}
 
-bool IsSignalling(const Unpacked& x) { return x.kind == Kind::kNaN && !(x.significand & kQuietBit); }
+bool IsSignalling(const Unpacked& x) {
+  return x.kind == Kind::kNaN && !(x.significand & kQuietBit);
+}
 
 // Returns the NaN operand made quiet; of two, the one the x87 picks: a quiet NaN over a
 // signalling one, else the larger significand, else the positive one. Comparing whole
@@ -281,7 +288,8 @@ Extended Add(Extended a, Extended b, Flags& flags) {
   }
   if (x.kind == Kind::kInfinity) return a;
   if (y.kind == Kind::kInfinity) return b;
-  if (x.kind == Kind::kZero && y.kind == Kind::kZero) return Extended(x.negative && y.negative, 0, 0);
+  if (x.kind == Kind::kZero && y.kind == Kind::kZero)
+    return Extended(x.negative && y.negative, 0, 0);
   return y.kind == Kind::kZero ? Pack(x, flags) : Pack(y, flags);  // finite + zero, exact
 }
 
@@ -342,7 +350,8 @@ Extended RoundToInteger(Extended a, Flags& flags) {
   if (x.exponent < kBias - 1) return Extended(x.negative, 0, 0);      // below one half
   const int fraction_bits = kBias + 63 - x.exponent;                  // 1 to 64
   const std::uint64_t integer = fraction_bits == 64 ? 0 : x.significand >> fraction_bits;
-  const std::uint64_t rounded = integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
+  const std::uint64_t rounded =
+      integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
   const Extended magnitude = Extended::FromUInt64(rounded);
   return x.negative ? -magnitude : magnitude;  // -0.3 gives -0
 }

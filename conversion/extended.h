@@ -19,8 +19,8 @@ namespace conversion {
 // Conditions an operation met. Operations only ever set flags, so one value can
 // collect the conditions of a whole computation.
 struct Flags {
-  bool overflow = false;        // a finite result was beyond the largest finite value
-  bool invalid = false;         // 0 × inf, inf − inf, 0/0, inf/inf, a signalling NaN operand, ...
+  bool overflow = false;  // a finite result was beyond the largest finite value
+  bool invalid = false;   // 0 × inf, inf − inf, 0/0, inf/inf, a signalling NaN operand, ...
   bool divide_by_zero = false;  // finite nonzero ÷ zero
 
   bool Any() const { return overflow || invalid || divide_by_zero; }
@@ -35,7 +35,8 @@ class Extended {
   constexpr Extended() = default;  // +0
   constexpr Extended(bool negative, std::uint16_t biased_exponent, std::uint64_t significand)
       : significand_(significand),
-        sign_exponent_(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biased_exponent & 0x7FFF))) {}
+        sign_exponent_(
+            static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biased_exponent & 0x7FFF))) {}
 
   // The memory image, least significant byte first: significand, then sign and exponent.
   static constexpr Extended FromBytes(const std::array<std::uint8_t, 10>& bytes) {
@@ -62,7 +63,9 @@ class Extended {
   constexpr std::uint16_t biased_exponent() const { return sign_exponent_ & 0x7FFF; }
   constexpr std::uint64_t significand() const { return significand_; }
 
-  constexpr bool IsNaN() const { return biased_exponent() == kMaxBiasedExponent && (significand_ << 1) != 0; }
+  constexpr bool IsNaN() const {
+    return biased_exponent() == kMaxBiasedExponent && (significand_ << 1) != 0;
+  }
   constexpr bool IsInfinity() const {
     return biased_exponent() == kMaxBiasedExponent && significand_ == kIntegerBit;
   }

@@ -25,7 +25,8 @@ inline constexpr bool kInvariantsChecked = true;
 }  // namespace conversion
 
 #define CONVERSION_INVARIANT(condition) \
-  ((condition) ? static_cast<void>(0) : ::conversion::InvariantBroken(#condition, __FILE__, __LINE__))
+  ((condition) ? static_cast<void>(0)   \
+               : ::conversion::InvariantBroken(#condition, __FILE__, __LINE__))
 
 #else
 

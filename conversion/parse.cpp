@@ -28,8 +28,8 @@ class DigitAccumulator {
       value_ = Extended::FromUInt64(integer_);
     }
     if (flags_.overflow) return;  // infinity stays infinity, and the text is rejected anyway
-    value_ =
-        Add(Multiply(value_, kTen, flags_), Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
+    value_ = Add(Multiply(value_, kTen, flags_),
+                 Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
   }
 
   Extended value() const { return exact_ ? Extended::FromUInt64(integer_) : value_; }

@@ -39,7 +39,7 @@ const std::array<Extended, 32> kPowersOfTen = {{
 }};
 
 const std::array<Extended, 16> kPowersOfTenBy32 = {{
-    Extended(),  // unused
+    Extended(),                                   // unused
     Extended(false, 0x4069, 0x9DC5ADA82B70B59E),  // 1e32
     Extended(false, 0x40D3, 0xC2781F49FFCFA6D5),  // 1e64
     Extended(false, 0x413D, 0xEFB3AB16C59B14A3),  // 1e96
@@ -58,7 +58,7 @@ const std::array<Extended, 16> kPowersOfTenBy32 = {{
 }};
 
 const std::array<Extended, 10> kPowersOfTenBy512 = {{
-    Extended(),  // unused
+    Extended(),                                   // unused
     Extended(false, 0x46A3, 0xE319A0AEA60E91C7),  // 1e512
     Extended(false, 0x4D48, 0xC976758681750C17),  // 1e1024
     Extended(false, 0x53ED, 0xB2B8353B3993A7E4),  // 1e1536

@@ -49,7 +49,8 @@ TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
   ui.setupUi(this);
   designedPalette1_ = Edit1->palette();
   designedPalette2_ = Edit2->palette();
-  for (QWidget* surface : std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
+  for (QWidget* surface :
+       std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);
   ui.content->setAutoFillBackground(true);
   AdaptToScreen();
@@ -99,7 +100,8 @@ void TForm1::AdaptToScreen() {
 
   QSize extent;
   for (const QWidget* control : controls)
-    extent = extent.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
+    extent =
+        extent.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
   // Smaller than this, the scroll box shows its bars.
   ui.content->setMinimumSize(extent);
   resize(extent);
@@ -167,8 +169,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (!IsClickable(watched)) return false;
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) return true;
-      const bool clicked = pressed_ == watched &&
-                           static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+      const bool clicked = pressed_ == watched && static_cast<QWidget*>(watched)->rect().contains(
+                                                      mouse->position().toPoint());
       pressed_ = nullptr;
       if (clicked) Run(&TForm1::FormClick, watched);
       return true;
@@ -194,8 +196,8 @@ void TForm1::FormShow(QObject* /*Sender*/) {
   // The window is not active yet: Qt records the field and sends the focus-in, and with
   // it Edit2Enter, once the window is first activated.
   Edit2->setFocus();
-  SeparatorWord = conversion::DecimalSeparator() == ',' ? QStringLiteral("pilkku")
-                                                        : QStringLiteral("piste");
+  SeparatorWord =
+      conversion::DecimalSeparator() == ',' ? QStringLiteral("pilkku") : QStringLiteral("piste");
 }
 
 void TForm1::Edit1Enter(QObject* /*Sender*/) { MarkkaActive = true; }
@@ -210,7 +212,8 @@ void TForm1::Edit2Change(QObject* /*Sender*/) {
 
 void TForm1::Edit1Change(QObject* /*Sender*/) {
   if (!Follow(Edit1, Edit2, true, conversion::MarkkaToEuro))
-    messages_.ShowNotice(QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!"));
+    messages_.ShowNotice(
+        QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!"));
 }
 
 // What both change handlers share. An empty source empties the target, whichever field
@@ -240,7 +243,8 @@ void TForm1::Edit1DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit1->tex
 void TForm1::Edit2DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit2->text()); }
 
 void TForm1::FormClick(QObject* /*Sender*/) {
-  messages_.ShowNotice(QStringLiteral("Vaihtovakka " VAIHTOVAKKA_SHORT_VERSION " © 2026 Vaihtovakka-projekti\r"
+  messages_.ShowNotice(QStringLiteral("Vaihtovakka " VAIHTOVAKKA_SHORT_VERSION
+                                      " © 2026 Vaihtovakka-projekti\r"
                                       "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
                                       "Muunnoskerroin: 5.94573"));
 }

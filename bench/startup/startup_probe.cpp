@@ -38,7 +38,8 @@ bool HasPid(Display* display, Window window, Atom pid_atom, pid_t pid) {
   if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
                          &count, &remaining, &data) == Success &&
       data != nullptr) {
-    match = format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
+    match = format == 32 && count == 1 &&
+            *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
     XFree(data);
   }
   return match;
@@ -52,7 +53,8 @@ bool BelongsTo(Display* display, Window window, Atom pid_atom, pid_t pid) {
   unsigned int count = 0;
   bool match = false;
   if (XQueryTree(display, window, &root, &parent, &children, &count) != 0) {
-    for (unsigned int i = 0; i < count && !match; ++i) match = HasPid(display, children[i], pid_atom, pid);
+    for (unsigned int i = 0; i < count && !match; ++i)
+      match = HasPid(display, children[i], pid_atom, pid);
     if (children != nullptr) XFree(children);
   }
   return match;
@@ -70,7 +72,8 @@ long StatusKb(pid_t pid, const std::string& key) {
 double CpuMs(pid_t pid) {
   double total = 0;
   std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
     std::ifstream schedstat(task.path() / "schedstat");
     double nanoseconds = 0;
     if (schedstat >> nanoseconds) total += nanoseconds / 1e6;

@@ -34,7 +34,8 @@ class MessageWindowsTest : public QObject {
     ModalDriver driver([&](QWidget* notice) {
       caption = notice->windowTitle();
       const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
-      modalDialogToScreenReaders = accessible->role() == QAccessible::Dialog && accessible->state().modal;
+      modalDialogToScreenReaders =
+          accessible->role() == QAccessible::Dialog && accessible->state().modal;
       const QLabel* label = notice->findChild<QLabel*>();
       text = label->text();
       textHeight = label->height();
@@ -123,7 +124,8 @@ class MessageWindowsTest : public QObject {
     bool focusLeftTheField = false;
     ModalDriver driver([&](QWidget* notice) {
       // The notice can be visible a moment before it has taken the focus.
-      focusLeftTheField = QTest::qWaitForWindowActive(notice, ModalDriver::BoundMilliseconds) && !euro->hasFocus();
+      focusLeftTheField =
+          QTest::qWaitForWindowActive(notice, ModalDriver::BoundMilliseconds) && !euro->hasFocus();
       OnlyButton(notice)->click();
     });
     app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));
@@ -138,15 +140,24 @@ class MessageWindowsTest : public QObject {
   void failureTextEndsWithAFullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Cannot open clipboard" << "Cannot open clipboard.";
-    QTest::newRow("exclamation") << "Oops!" << "Oops!";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("parenthesis") << "(see above)" << "(see above)";
-    QTest::newRow("minus, code 45") << "x -" << "x -";
-    QTest::newRow("slash, code 47") << "a/b/" << "a/b/.";
-    QTest::newRow("digit") << "error 5" << "error 5.";
-    QTest::newRow("beyond ASCII") << "leikepöytä" << "leikepöytä.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Cannot open clipboard"
+                            << "Cannot open clipboard.";
+    QTest::newRow("exclamation") << "Oops!"
+                                 << "Oops!";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("parenthesis") << "(see above)"
+                                 << "(see above)";
+    QTest::newRow("minus, code 45") << "x -"
+                                    << "x -";
+    QTest::newRow("slash, code 47") << "a/b/"
+                                    << "a/b/.";
+    QTest::newRow("digit") << "error 5"
+                           << "error 5.";
+    QTest::newRow("beyond ASCII") << "leikepöytä"
+                                  << "leikepöytä.";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void failureTextEndsWithAFullStop() {
     QFETCH(QString, message);

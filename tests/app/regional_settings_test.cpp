@@ -69,8 +69,8 @@ class RegionalSettingsTest : public QObject {
     QTest::newRow("fi_FI") << Unset << Unset << QByteArray("fi_FI.UTF-8") << ',';
     QTest::newRow("en_US") << Unset << Unset << QByteArray("en_US.UTF-8") << '.';
     QTest::newRow("language only") << Unset << Unset << QByteArray("de") << ',';
-    QTest::newRow("LC_ALL first")
-        << QByteArray("en_US") << QByteArray("fi_FI") << QByteArray("fi_FI") << '.';
+    QTest::newRow("LC_ALL first") << QByteArray("en_US") << QByteArray("fi_FI")
+                                  << QByteArray("fi_FI") << '.';
     QTest::newRow("LC_NUMERIC before LANG")
         << Unset << QByteArray("fi_FI.UTF-8") << QByteArray("en_US") << ',';
     QTest::newRow("empty ones skipped")

@@ -13,8 +13,8 @@
 #include <random>
 #include <sstream>
 
-#include "test_support.h"
 #include "support/x87.h"
+#include "test_support.h"
 
 namespace conversion {
 namespace {
@@ -49,7 +49,8 @@ class Operands {
       }
       case 4:
       case 5:
-        return Extended::kIntegerBit | std::uint64_t{1} << SparseBit() | std::uint64_t{Coin()} << SparseBit();
+        return Extended::kIntegerBit | std::uint64_t{1} << SparseBit() |
+               std::uint64_t{Coin()} << SparseBit();
       default:
         return Bits() | Extended::kIntegerBit;
     }
@@ -66,7 +67,8 @@ class Operands {
   Extended Finite(int exponent) {
     const bool negative = Coin();
     exponent = std::min(exponent, 0x7FFE);
-    if (exponent >= 1) return Extended(negative, static_cast<std::uint16_t>(exponent), Significand());
+    if (exponent >= 1)
+      return Extended(negative, static_cast<std::uint16_t>(exponent), Significand());
     const int shift = 1 - exponent;
     return Extended(negative, 0, shift >= 64 ? Bits() >> Between(1, 63) : Significand() >> shift);
   }
@@ -75,7 +77,8 @@ class Operands {
   // so that two NaNs often have the same significand and the x87's rule for a tie shows.
   Extended NaN() {
     const std::uint64_t quiet = Coin() ? std::uint64_t{1} << 62 : 0;
-    const std::uint64_t payload = Coin() ? Bits() >> 2 | 1 : static_cast<std::uint64_t>(Between(1, 2));
+    const std::uint64_t payload =
+        Coin() ? Bits() >> 2 | 1 : static_cast<std::uint64_t>(Between(1, 2));
     return Extended(Coin(), 0x7FFF, Extended::kIntegerBit | quiet | payload);
   }
 
@@ -116,9 +119,11 @@ class Operands {
   std::mt19937_64 random_;
 };
 
-std::string Describe(const char* operation, Extended a, Extended b, Extended ours, Extended theirs) {
+std::string Describe(const char* operation, Extended a, Extended b, Extended ours,
+                     Extended theirs) {
   std::ostringstream out;
-  out << operation << "(" << Hex(a) << ", " << Hex(b) << ") gave " << Hex(ours) << ", x87 " << Hex(theirs);
+  out << operation << "(" << Hex(a) << ", " << Hex(b) << ") gave " << Hex(ours) << ", x87 "
+      << Hex(theirs);
   return out.str();
 }
 
@@ -145,9 +150,11 @@ HardwareFlags RaisedFlags() {
   return {(raised & FE_OVERFLOW) != 0, (raised & FE_INVALID) != 0, (raised & FE_DIVBYZERO) != 0};
 }
 
-bool SameResult(Extended ours, const Flags& our_flags, Extended theirs, const HardwareFlags& their_flags) {
+bool SameResult(Extended ours, const Flags& our_flags, Extended theirs,
+                const HardwareFlags& their_flags) {
   return Identical(ours, theirs) && our_flags.overflow == their_flags.overflow &&
-         our_flags.invalid == their_flags.invalid && our_flags.divide_by_zero == their_flags.divide_by_zero;
+         our_flags.invalid == their_flags.invalid &&
+         our_flags.divide_by_zero == their_flags.divide_by_zero;
 }
 
 // One binary operation against its x87 counterpart. The operands pass through volatile
@@ -187,8 +194,9 @@ class ExtendedHardware : public testing::Test {
  protected:
   void SetUp() override {
     if (const char* emulator = std::getenv("VAIHTOVAKKA_EMULATOR")) {
-      GTEST_SKIP() << "running under " << emulator
-                   << ": qemu's x87 emulation is not the reference; this comparison needs real x86 hardware";
+      GTEST_SKIP()
+          << "running under " << emulator
+          << ": qemu's x87 emulation is not the reference; this comparison needs real x86 hardware";
     }
   }
 };
@@ -233,7 +241,8 @@ TEST_F(ExtendedHardware, AddMatchesX87) {
         break;
     }
     // Near exponents: cancellation, carries, ties and the boundaries of the alignment shift.
-    const Extended a = operands.Coin() ? operands.Any() : operands.Finite(operands.Between(-2, 0x7FFE));
+    const Extended a =
+        operands.Coin() ? operands.Any() : operands.Finite(operands.Between(-2, 0x7FFE));
     return std::pair{a, operands.Finite(a.biased_exponent() + operands.Between(-70, 70))};
   });
 }
@@ -248,7 +257,8 @@ TEST_F(ExtendedHardware, MultiplyMatchesX87) {
         return AnyPair(operands);
       case 1: {  // euro amounts a few hundred units in the last place around the overflow boundary
         const std::uint64_t offset = static_cast<std::uint64_t>(operands.Between(-300, 300));
-        const Extended euro(operands.Coin(), boundary.biased_exponent(), boundary.significand() + offset);
+        const Extended euro(operands.Coin(), boundary.biased_exponent(),
+                            boundary.significand() + offset);
         return std::pair{euro, MarkkaRate};
       }
       default: {
@@ -337,7 +347,8 @@ TEST_F(ExtendedHardware, IntegerConversionMatchesX87) {
       return "FromInt64(" + std::to_string(value) + ") gave " + Hex(Extended::FromInt64(value));
     });
   }
-  EXPECT_TRUE(Identical(Extended::FromInt64(INT64_MIN), FromHardware(static_cast<long double>(INT64_MIN))));
+  EXPECT_TRUE(
+      Identical(Extended::FromInt64(INT64_MIN), FromHardware(static_cast<long double>(INT64_MIN))));
 }
 
 TEST_F(ExtendedHardware, CompareAndNegateMatchX87) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "conversion/powers_of_ten.h"
-#include "test_support.h"
 #include "support/x87.h"
+#include "test_support.h"
 
 namespace conversion {
 namespace {
@@ -40,8 +40,8 @@ std::vector<FormatCase> Table() {
       {"~0.995", Extended(false, 0x3FFE, 0xFEB851EB851EB852), "995000000000000000", 0, "1,00"},
       {"~9.995", Extended(false, 0x4002, 0x9FEB851EB851EB85), "999500000000000000", 1, "10,00"},
       {"~99.995", Extended(false, 0x4005, 0xC7FD70A3D70A3D71), "999950000000000000", 2, "100,00"},
-      {"~1.0049999999999999999", Extended(false, 0x3FFF, 0x80A3D70A3D70A3D6), "100500000000000000", 1,
-       "1,01"},
+      {"~1.0049999999999999999", Extended(false, 0x3FFF, 0x80A3D70A3D70A3D6), "100500000000000000",
+       1, "1,01"},
       {"~12345678901234.56", Extended(false, 0x402A, 0xB3A73CE2FF28F5C3), "123456789012345600", 14,
        "12345678901234,60"},
       {"~123456789012345.67", Extended(false, 0x402D, 0xE0910C1BBEF3570A), "123456789012345670", 15,
@@ -61,7 +61,8 @@ std::vector<FormatCase> Table() {
       {"-1.5", FromDouble(-1.5), "150000000000000000", 1, "-1,50"},
       {"~1e-20", Extended(false, 0x3FBC, 0xBCE5086492111AEB), "100000000000000000", -19, "0,00"},
       {"~-0.0049", Extended(true, 0x3FF7, 0xA0902DE00D1B7176), "490000000000000000", -2, "0,00"},
-      {"smallest normal", Extended(false, 1, Extended::kIntegerBit), "336210314311209351", -4931, "0,00"},
+      {"smallest normal", Extended(false, 1, Extended::kIntegerBit), "336210314311209351", -4931,
+       "0,00"},
   };
 }
 
@@ -100,7 +101,9 @@ std::uint64_t HardwareFirstStage(Extended value, int& exponent) {
   exponent = (((value.biased_exponent() - Extended::kExponentBias) * 19728) >> 16) + 1;
   volatile long double x = std::fabs(ToHardware(value));
   const int n = DecimalDigits::kMaxDigits - exponent, magnitude = std::abs(n);
-  const auto apply = [&](Extended factor) { x = n < 0 ? x / ToHardware(factor) : x * ToHardware(factor); };
+  const auto apply = [&](Extended factor) {
+    x = n < 0 ? x / ToHardware(factor) : x * ToHardware(factor);
+  };
   apply(kPowersOfTen[magnitude % 32]);
   if ((magnitude / 32) % 16 != 0) apply(kPowersOfTenBy32[(magnitude / 32) % 16]);
   if (magnitude / 512 != 0) apply(kPowersOfTenBy512[magnitude / 512]);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
 #include "support/x87.h"
+#include "test_support.h"
 
 namespace conversion {
 namespace {
@@ -22,7 +22,9 @@ struct ParseCase {
   Extended value{};
 };
 
-ParseCase Reads(std::string text, Extended value) { return {std::move(text), Expect::kValue, value}; }
+ParseCase Reads(std::string text, Extended value) {
+  return {std::move(text), Expect::kValue, value};
+}
 ParseCase Rejects(std::string text) { return {std::move(text), Expect::kRejected}; }
 
 std::string Zeros(std::size_t count) { return std::string(count, '0'); }
@@ -84,8 +86,10 @@ std::vector<ParseCase> EdgeCases() {
       Reads("1," + Zeros(30), Extended(false, 0x3FFE, 0xFFFFFFFFFFFFFFFF)),  // 1 − 2^-64
       Reads("0,1", nearest_0_1),
       Reads("-0,1", -nearest_0_1),
-      Reads("18446744073709551615", Extended(false, 0x403E, 0xFFFFFFFFFFFFFFFF)),  // 2^64 − 1, still exact
-      Reads("18446744073709551617", Extended(false, 0x403F, 0x8000000000000000)),  // 2^64 + 1 ties to 2^64
+      Reads("18446744073709551615",
+            Extended(false, 0x403E, 0xFFFFFFFFFFFFFFFF)),  // 2^64 − 1, still exact
+      Reads("18446744073709551617",
+            Extended(false, 0x403F, 0x8000000000000000)),  // 2^64 + 1 ties to 2^64
       // The accumulator overflows long before the exponent would bring it back to zero.
       Rejects("0," + std::string(5200, '9')),
       Rejects("1\t"),
@@ -162,8 +166,10 @@ TEST(ParseAmount, ShortTextsReadAsTheNearestValue) {
     const std::string sign = random() % 2 ? "-" : "";
     const std::string integer_part = digits.substr(0, digit_count - fraction_digits);
     const std::string fraction_part = digits.substr(digit_count - fraction_digits);
-    const std::string ours = sign + integer_part + "," + fraction_part + "E" + std::to_string(exponent);
-    const std::string theirs = sign + integer_part + "." + fraction_part + "0E" + std::to_string(exponent);
+    const std::string ours =
+        sign + integer_part + "," + fraction_part + "E" + std::to_string(exponent);
+    const std::string theirs =
+        sign + integer_part + "." + fraction_part + "0E" + std::to_string(exponent);
 
     const long double expected = std::strtold(theirs.c_str(), nullptr);
     ASSERT_EQ(ParseAmount(ours).Bytes(), FromHardware(expected).Bytes()) << ours;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
 #include "support/x87.h"
+#include "test_support.h"
 
 namespace conversion {
 namespace {
@@ -46,14 +46,16 @@ Extended NearestPowerOfTen(int k) {
   std::uint64_t significand = 0;
   for (int i = 0; i < 64; ++i)
     significand = (significand << 1) | (length - 1 - i >= 0 ? bit(length - 1 - i) : 0);
-  int exponent = length - 1 + k;          // of the leading bit
-  if (length > 64 && bit(length - 65)) {  // the first dropped bit is set and, 5^k being odd, is not a tie
+  int exponent = length - 1 + k;  // of the leading bit
+  if (length > 64 &&
+      bit(length - 65)) {  // the first dropped bit is set and, 5^k being odd, is not a tie
     if (++significand == 0) {
       significand = Extended::kIntegerBit;
       ++exponent;
     }
   }
-  return Extended(false, static_cast<std::uint16_t>(Extended::kExponentBias + exponent), significand);
+  return Extended(false, static_cast<std::uint16_t>(Extended::kExponentBias + exponent),
+                  significand);
 }
 
 TEST(PowersOfTen, EachEntryIsTheNearestExtendedValue) {

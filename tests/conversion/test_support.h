@@ -31,13 +31,16 @@ inline Extended FromDouble(double value) {
   int exponent = 0;
   const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  return Extended(value < 0, static_cast<std::uint16_t>(Extended::kExponentBias + exponent - 1), significand);
+  return Extended(value < 0, static_cast<std::uint16_t>(Extended::kExponentBias + exponent - 1),
+                  significand);
 }
 
 // Restores the process-wide separator when a test ends.
 class SeparatorScope {
  public:
-  explicit SeparatorScope(char separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
+  explicit SeparatorScope(char separator) : saved_(DecimalSeparator()) {
+    SetDecimalSeparator(separator);
+  }
   ~SeparatorScope() { SetDecimalSeparator(saved_); }
   SeparatorScope(const SeparatorScope&) = delete;
   SeparatorScope& operator=(const SeparatorScope&) = delete;

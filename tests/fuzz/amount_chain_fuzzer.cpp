@@ -23,14 +23,16 @@ namespace {
 // significant digits rounds back onto those digits.
 void CheckFormatting(const conversion::Extended& converted) {
   const std::string text = conversion::FormatAmount(converted);
-  if (text.empty() || text == "INF" || text == "NAN") Fail("FormatAmount of a converted value gave", text);
+  if (text.empty() || text == "INF" || text == "NAN")
+    Fail("FormatAmount of a converted value gave", text);
   std::string again;
   try {
     again = conversion::FormatAmount(conversion::ParseAmount(text));
   } catch (const conversion::EConvertError&) {
     Fail("ParseAmount rejects the formatted text", text);
   }
-  if (again != text) Fail(("formatting is not stable, it gives \"" + again + "\" for").c_str(), text);
+  if (again != text)
+    Fail(("formatting is not stable, it gives \"" + again + "\" for").c_str(), text);
 }
 
 void ConvertBothWays(std::string_view text) {

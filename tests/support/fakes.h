@@ -51,9 +51,12 @@ struct ShownWindow {
   bool ShowScrollBars() {
     form->resize(90, 20);
     const auto* scroll = form->findChild<QScrollArea*>();
-    return QTest::qWaitFor([scroll] {
-      return scroll->horizontalScrollBar()->isVisible() && scroll->verticalScrollBar()->isVisible();
-    }, 20000);
+    return QTest::qWaitFor(
+        [scroll] {
+          return scroll->horizontalScrollBar()->isVisible() &&
+                 scroll->verticalScrollBar()->isVisible();
+        },
+        20000);
   }
 
   FakeMessages messages;
@@ -76,10 +79,18 @@ inline void MouseAt(Mouse action, QWidget* control, QPoint at,
   QWindow* window = top->windowHandle();
   const QPoint position = control->mapTo(top, at);
   switch (action) {
-    case Mouse::Click: QTest::mouseClick(window, button, {}, position); break;
-    case Mouse::Press: QTest::mousePress(window, button, {}, position); break;
-    case Mouse::Release: QTest::mouseRelease(window, button, {}, position); break;
-    case Mouse::DoubleClick: QTest::mouseDClick(window, button, {}, position); break;
+    case Mouse::Click:
+      QTest::mouseClick(window, button, {}, position);
+      break;
+    case Mouse::Press:
+      QTest::mousePress(window, button, {}, position);
+      break;
+    case Mouse::Release:
+      QTest::mouseRelease(window, button, {}, position);
+      break;
+    case Mouse::DoubleClick:
+      QTest::mouseDClick(window, button, {}, position);
+      break;
   }
 }
 

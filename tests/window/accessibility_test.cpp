@@ -46,7 +46,7 @@ Piece Ask(QAccessibleTextInterface* text, Question question, int offset,
 }
 
 const QList<QAccessible::TextBoundaryType> kEveryKind = {
-    QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
 
 }  // namespace
@@ -74,7 +74,8 @@ void WindowAccessibility::rolesNamesAndDescriptions_data() {
   QTest::addColumn<QAccessible::Role>("role");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("descriptionMentions");
-  QTest::newRow("window") << "Form1" << QAccessible::Window << "Dide-Dodiru-Raza" << "";
+  QTest::newRow("window") << "Form1" << QAccessible::Window << "Dide-Dodiru-Raza"
+                          << "";
   QTest::newRow("markka field") << "Edit1" << QAccessible::EditableText << "markka"
                                 << "Markkamäärä";
   QTest::newRow("euro field") << "Edit2" << QAccessible::EditableText << "euro"
@@ -107,8 +108,10 @@ void WindowAccessibility::rolesNamesAndDescriptions() {
 void WindowAccessibility::eachUnitLabelNamesItsField_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("field");
-  QTest::newRow("mk") << "Label1" << "Edit1";
-  QTest::newRow("euro") << "Label2" << "Edit2";
+  QTest::newRow("mk") << "Label1"
+                      << "Edit1";
+  QTest::newRow("euro") << "Label2"
+                        << "Edit2";
 }
 
 void WindowAccessibility::eachUnitLabelNamesItsField() {

@@ -162,8 +162,8 @@ void WindowColours::followsTheDesktopFromDarkBackToLight() {
   {
     const PaletteForTest scheme(PaletteOf(kDark));
     form.FollowPalette();
-    QVERIFY(ContrastRatio(form.Edit1->palette().color(QPalette::Text),
-                          QColor("#3d3d3d")) >= MinimumContrast);
+    QVERIFY(ContrastRatio(form.Edit1->palette().color(QPalette::Text), QColor("#3d3d3d")) >=
+            MinimumContrast);
   }
   form.FollowPalette();
   QCOMPARE(form.Edit1->palette().color(QPalette::Text), kNavy);

@@ -12,9 +12,11 @@
 
 namespace {
 
-const QString kEuroMessageComma = QStringLiteral("vain numeroita tai desimaalipilkku eurokenttään!");
+const QString kEuroMessageComma =
+    QStringLiteral("vain numeroita tai desimaalipilkku eurokenttään!");
 const QString kEuroMessagePoint = QStringLiteral("vain numeroita tai desimaalipiste eurokenttään!");
-const QString kMarkkaMessage = QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!");
+const QString kMarkkaMessage =
+    QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!");
 // In the expected texts of the other field: the field's message was shown, and the
 // other field kept what it had.
 const QString kMessage = QStringLiteral("!");
@@ -81,30 +83,32 @@ void WindowHandlers::typingConvertsIntoTheOtherField_data() {
 
   const QString none;
   QTest::newRow("5 at start") << ',' << false << QStringList{"5"} << QStringList{"29,73"} << none;
-  QTest::newRow("5 with a point") << '.' << false << QStringList{"5"} << QStringList{"29.73"} << none;
+  QTest::newRow("5 with a point") << '.' << false << QStringList{"5"} << QStringList{"29.73"}
+                                  << none;
   QTest::newRow("100 into markka")
       << ',' << true << QStringList{"1", "0", "0"} << QStringList{"0,17", "1,68", "16,82"} << none;
   QTest::newRow("-5") << ',' << false << QStringList{"-", "5"} << QStringList{kMessage, "-29,73"}
                       << kEuroMessageComma;
-  QTest::newRow(",5") << ',' << false << QStringList{",", "5"} << QStringList{"0,00", "2,97"} << none;
+  QTest::newRow(",5") << ',' << false << QStringList{",", "5"} << QStringList{"0,00", "2,97"}
+                      << none;
   QTest::newRow("1E5") << ',' << false << QStringList{"1", "E", "5"}
                        << QStringList{"5,95", "5,95", "594573,00"} << none;
   QTest::newRow("1 000") << ',' << false << QStringList{"1", " ", "0", "0", "0"}
                          << QStringList{"5,95", "5,95", "59,46", "594,57", "5945,73"} << none;
   QTest::newRow("spaces only") << ',' << false << QStringList{" ", " ", " "}
                                << QStringList{kMessage, kMessage, kMessage} << kEuroMessageComma;
-  QTest::newRow("emptying euro") << ',' << false << QStringList{"5", "\b"} << QStringList{"29,73", ""}
-                                 << none;
-  QTest::newRow("emptying markka") << ',' << true << QStringList{"5", "\b"} << QStringList{"0,84", ""}
-                                   << none;
+  QTest::newRow("emptying euro") << ',' << false << QStringList{"5", "\b"}
+                                 << QStringList{"29,73", ""} << none;
+  QTest::newRow("emptying markka")
+      << ',' << true << QStringList{"5", "\b"} << QStringList{"0,84", ""} << none;
   QTest::newRow("letter, euro, comma") << ',' << false << QStringList{"2", "a"}
                                        << QStringList{"11,89", kMessage} << kEuroMessageComma;
-  QTest::newRow("letter, euro, point") << '.' << false << QStringList{"a"} << QStringList{kMessage}
-                                       << kEuroMessagePoint;
-  QTest::newRow("letter, markka, comma") << ',' << true << QStringList{"a"} << QStringList{kMessage}
-                                         << kMarkkaMessage;
-  QTest::newRow("letter, markka, point") << '.' << true << QStringList{"a"} << QStringList{kMessage}
-                                         << kMarkkaMessage;
+  QTest::newRow("letter, euro, point")
+      << '.' << false << QStringList{"a"} << QStringList{kMessage} << kEuroMessagePoint;
+  QTest::newRow("letter, markka, comma")
+      << ',' << true << QStringList{"a"} << QStringList{kMessage} << kMarkkaMessage;
+  QTest::newRow("letter, markka, point")
+      << '.' << true << QStringList{"a"} << QStringList{kMessage} << kMarkkaMessage;
   QTest::newRow("a Latin-1 separator") << '\xb7' << false << QStringList{"1", "·", "5"}
                                        << QStringList{"5·95", "5·95", "8·92"} << none;
   // Characters outside Latin-1 never read as digits, signs or separators.
@@ -140,7 +144,8 @@ void WindowHandlers::typingConvertsIntoTheOtherField() {
   int notices = 0;
   for (int i = 0; i < keystrokes.size(); ++i) {
     Keystroke(typed, keystrokes[i]);
-    typedText = keystrokes[i] == QLatin1String("\b") ? typedText.chopped(1) : typedText + keystrokes[i];
+    typedText =
+        keystrokes[i] == QLatin1String("\b") ? typedText.chopped(1) : typedText + keystrokes[i];
     if (other[i] == kMessage) {
       ++notices;
       QCOMPARE(window.messages.notices.size(), notices);
@@ -305,7 +310,8 @@ void WindowHandlers::clicksOnLabelsAndBackgroundShowTheInformation_data() {
   QTest::addColumn<bool>("maximised");
   QTest::addColumn<bool>("shows");
   for (const char* element : {"Label1", "Label2", "Label3", "content", "Edit1", "Edit2"}) {
-    const bool clickable = QByteArray(element).startsWith("Label") || QByteArray(element) == "content";
+    const bool clickable =
+        QByteArray(element).startsWith("Label") || QByteArray(element) == "content";
     QTest::addRow("%s, left", element) << element << Qt::LeftButton << false << clickable;
     QTest::addRow("%s, right", element) << element << Qt::RightButton << false << false;
   }
@@ -377,7 +383,8 @@ void WindowHandlers::doubleClickCopiesTheWholeField_data() {
   QTest::addColumn<QStringList>("keystrokes");
   QTest::addColumn<QString>("copied");
   QTest::newRow("the written amount") << true << QStringList{"5"} << "29,73";
-  QTest::newRow("spaces kept") << false << QStringList{" ", "1", " ", "0", "0", "0", " "} << " 1 000 ";
+  QTest::newRow("spaces kept") << false << QStringList{" ", "1", " ", "0", "0", "0", " "}
+                               << " 1 000 ";
   QTest::newRow("empty") << false << QStringList{} << "";
   QTest::newRow("empty markka") << true << QStringList{} << "";
 }

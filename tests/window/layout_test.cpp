@@ -34,7 +34,8 @@ void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
   QCOMPARE(form.windowTitle(), QStringLiteral("Dide-Dodiru-Raza"));
   QCOMPARE(form.Label1->text(), QStringLiteral("mk"));
   QCOMPARE(form.Label2->text(), QStringLiteral("euro"));
-  const QString hint = QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
+  const QString hint =
+      QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
   QCOMPARE(hint.size(), 66);
   QCOMPARE(form.Label3->text(), hint);
   // No length limit of the program's own (Qt's default would cut pastes at 32767).
@@ -94,7 +95,8 @@ void WindowLayout::backgroundIsTheButtonFaceEverywhere() {
       const QImage image = form.grab().toImage();
       // Between "mk" and the euro field, and far out in the empty area.
       for (const QPoint& at : {QPoint(140, 18), QPoint(image.width() - 1, image.height() - 1)}) {
-        if (!form.childAt(at) || form.childAt(at)->objectName() != QLatin1String("content")) continue;
+        if (!form.childAt(at) || form.childAt(at)->objectName() != QLatin1String("content"))
+          continue;
         QCOMPARE(image.pixelColor(at), QColor(200, 10, 10));
         ++checked;
       }
@@ -118,9 +120,9 @@ void WindowLayout::geometryIsTheStoredOneWithControlsAutosized() {
     QWidget* control;
     QPoint position;
   };
-  for (const Stored& stored : {Stored{form.Label1, {116, 8}}, Stored{form.Label2, {262, 8}},
-                               Stored{form.Label3, {5, 27}}, Stored{form.Edit1, {3, -1}},
-                               Stored{form.Edit2, {148, -1}}}) {
+  for (const Stored& stored :
+       {Stored{form.Label1, {116, 8}}, Stored{form.Label2, {262, 8}}, Stored{form.Label3, {5, 27}},
+        Stored{form.Edit1, {3, -1}}, Stored{form.Edit2, {148, -1}}}) {
     // Relative to the client area: the fields' top border row lies above it.
     QCOMPARE(stored.control->mapTo(&form, QPoint(0, 0)), stored.position);
   }
@@ -162,7 +164,8 @@ void WindowLayout::adaptsToTheScreenResolution() {
   QCOMPARE(form.Label3->font().pixelSize(), qRound(9 * ratio));
   QCOMPARE(form.Edit1->font().pixelSize(), qRound(13 * ratio));
   // Every control shows.
-  QCOMPARE(form.size(), QSize(form.Label2->geometry().right() + 1, form.Label3->geometry().bottom() + 1));
+  QCOMPARE(form.size(),
+           QSize(form.Label2->geometry().right() + 1, form.Label3->geometry().bottom() + 1));
 }
 
 void WindowLayout::resizesFreelyAndScrollsWhatDoesNotFit() {
@@ -202,10 +205,11 @@ void WindowLayout::tabCyclesBetweenTheTwoFieldsOnly() {
     Qt::KeyboardModifiers modifiers;
     QLineEdit* lands;
   };
-  for (const Step& step : {Step{Qt::Key_Tab, {}, form.Edit1}, Step{Qt::Key_Tab, {}, form.Edit2},
-                           Step{Qt::Key_Tab, {}, form.Edit1}, Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit2},
-                           Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit1},
-                           Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit2}}) {
+  for (const Step& step :
+       {Step{Qt::Key_Tab, {}, form.Edit1}, Step{Qt::Key_Tab, {}, form.Edit2},
+        Step{Qt::Key_Tab, {}, form.Edit1}, Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit2},
+        Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit1},
+        Step{Qt::Key_Backtab, Qt::ShiftModifier, form.Edit2}}) {
     QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
     QCOMPARE(QApplication::focusWidget(), step.lands);
     QCOMPARE(MarkkaActive, step.lands == form.Edit1);
@@ -222,8 +226,7 @@ void WindowLayout::enterAndEscapeStartNothing() {
   const QString markka = form.Edit1->text();
   for (QLineEdit* field : {form.Edit2, form.Edit1}) {
     field->setFocus(Qt::TabFocusReason);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-      QTest::keyClick(field, key);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(field, key);
     QCOMPARE(QApplication::focusWidget(), field);
   }
   QVERIFY(form.isVisible());
