@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then the
-# AddressSanitizer/UndefinedBehaviorSanitizer build with the fuzzer, then the Qt-free core
-# on other processors. Every warning is an error here.
+# Installs what is missing, checks the code format, builds, and runs every test: the normal
+# build, then the AddressSanitizer/UndefinedBehaviorSanitizer build with the fuzzer, then the
+# Qt-free core on other processors. Every warning is an error here.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+
+# One code format, .clang-format's, with Debian's clang-format 14.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 
 jobs=$(nproc)
 
