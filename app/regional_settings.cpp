@@ -57,4 +57,11 @@ bool SettingsChangeWatcher::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void FollowDesktopSettings(QCoreApplication& application, TForm1& form) {
+  // Owned by the form: the application stops asking it once the form is gone.
+  auto* watcher = new SettingsChangeWatcher(&form);
+  application.installEventFilter(watcher);
+  QObject::connect(watcher, &SettingsChangeWatcher::Changed, &form, &TForm1::FollowPalette);
+}
+
 }  // namespace app

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
+
+#include "window/Unit1.h"
 
 namespace app {
 
@@ -32,5 +35,9 @@ class SettingsChangeWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Has every announced change of the desktop's settings reach the program while form lives:
+// the separator is read again, and the window's colours follow the palette.
+void FollowDesktopSettings(QCoreApplication& application, TForm1& form);
 
 }  // namespace app

@@ -13,13 +13,17 @@
 
 namespace {
 
-// Form1 as start-up makes it, with the real message windows, shown and active.
+// Form1 as start-up makes it, with the real message windows, following the desktop's
+// settings, shown and active.
 struct ShownForm {
   app::DesktopMessages messages;
   FakeClipboard clipboard;
   TForm1 Form1{messages, clipboard};
 
-  ShownForm() { clipboard.fail = true; }
+  ShownForm() {
+    clipboard.fail = true;
+    app::FollowDesktopSettings(*qApp, Form1);
+  }
 
   bool ShowActive() {
     Form1.show();
@@ -34,12 +38,6 @@ class ConverterWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Wired as start-up wires it.
-  void initTestCase() {
-    settings_ = new app::SettingsChangeWatcher(qApp);
-    qApp->installEventFilter(settings_);
-  }
-
   void init() {
     qputenv("LC_ALL", "en_US.UTF-8");
     app::RefreshDecimalSeparator();
@@ -103,8 +101,6 @@ class ConverterWindowTest : public QObject {
   // the separator again brings the fields' colours along, readable on the new background.
   void aPaletteChangeReachesTheFieldColours() {
     ShownForm shown;
-    QObject::connect(settings_, &app::SettingsChangeWatcher::Changed, &shown.Form1,
-                     &TForm1::FollowPalette);
     QVERIFY(shown.ShowActive());
     const QPalette light = QApplication::palette();
     QPalette dark(Qt::white, QColor("#222020"));
@@ -122,9 +118,6 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(shown.Form1.Edit1->palette().color(QPalette::Text), QColor(0, 0, 128));
     QCOMPARE(shown.Form1.Edit2->palette().color(QPalette::Text), QColor(0, 128, 0));
   }
-
- private:
-  app::SettingsChangeWatcher* settings_ = nullptr;
 };
 
 QTEST_MAIN(ConverterWindowTest)
