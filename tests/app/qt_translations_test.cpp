@@ -1,6 +1,6 @@
 // Qt's own texts follow the user's interface language; the program's own stay Finnish. Run
-// once per locale (see CMakeLists.txt): the expected language is the first that Qt reads from
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+// once per locale (see CMakeLists.txt), each run told in EXPECTED_LANGUAGE which language
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG select.
 #include <QLocale>
 #include <QMenu>
 #include <QtTest>
@@ -49,8 +49,9 @@ class QtTranslationsTest : public QObject {
   void initTestCase() { app::InstallQtTranslations(*qApp); }
 
   void fieldMenuIsInTheUsersLanguage() {
+    // The case names the language it expects, independent of how Qt reads the environment.
     const QLocale::Language language =
-        QLocale(QLocale::system().uiLanguages().constFirst()).language();
+        QLocale(qEnvironmentVariable("EXPECTED_LANGUAGE")).language();
     const QStringList expected = ExpectedMenu(language);
     QVERIFY2(!expected.isEmpty(), qPrintable(QLocale::languageToString(language)));
     FakeMessages messages;

@@ -21,7 +21,9 @@ E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS
 # second launcher of its own.
 e2e_start_atspi() {
   export DBUS_SESSION_BUS_ADDRESS=$E2E_SESSION_BUS
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || fail "no $launcher: tools/install-deps.sh installs at-spi2-core"
+  "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
   E2E_PIDS+=($!)
   poll "$E2E_WAIT" e2e_atspi_launcher_ready ||
     e2e_skip "the AT-SPI bus launcher did not start: $(cat "$E2E_TMP/atspi.log")"

@@ -3,7 +3,7 @@
 # the tests, and with GoogleTest, Google Benchmark and the Xlib headers hidden from CMake,
 # so that any use of them fails the configure. The compile commands of this plain configure
 # must keep every warning on and turn none of them into an error.
-# Usage: packager_build.sh SOURCE_DIR CMAKE_COMMAND
+# Usage: packager_build_test.sh SOURCE_DIR CMAKE_COMMAND
 set -euo pipefail
 source_dir=$1 cmake=$2
 
@@ -18,7 +18,7 @@ build=$work/build
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >"$work/configure.log" 2>&1 \
   || { cat "$work/configure.log"; fail "the configure without the test libraries failed"; }
-"$cmake" --build "$build" --target package >"$work/build.log" 2>&1 \
+"$cmake" --build "$build" --parallel 2 --target package >"$work/build.log" 2>&1 \
   || { tail -n 50 "$work/build.log"; fail "the program or its package did not build"; }
 debs=("$build"/vaihtovakka_*.deb)
 [ -f "${debs[0]}" ] || fail "no package in the build tree"

@@ -14,7 +14,11 @@ E2E_PIDS=()
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # A process that ignores the request is killed after the usual bound.
+  for pid in "${E2E_PIDS[@]}"; do
+    poll "$E2E_WAIT" e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -147,9 +151,12 @@ e2e_launch() {
   E2E_PIDS+=("$APP_PID")
 }
 
-e2e_running() { kill -0 "$APP_PID" 2>/dev/null; }
+# e2e_gone PID: the process has ended (bash reaps its children as they end).
+e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-e2e_ended() { ! e2e_running; }
+e2e_running() { ! e2e_gone "$APP_PID"; }
+
+e2e_ended() { e2e_gone "$APP_PID"; }
 
 # e2e_wait_exit: waits (bounded) for the program to end; sets APP_STATUS to its exit status.
 e2e_wait_exit() {
