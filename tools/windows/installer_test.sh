@@ -13,6 +13,7 @@ wine_start_x "$build"
 folder="$WINEPREFIX/drive_c/Program Files/Vaihtovakka"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vaihtovakka.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vaihtovakka'
+setup_wait=120  # seconds for the silent install or uninstall on a loaded machine
 
 # registered NAME: the value NAME of the uninstaller's entry.
 registered() {
@@ -20,7 +21,7 @@ registered() {
     tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
 }
 
-timeout "$E2E_WAIT" wine "$setup" /S || fail "the silent install failed"
+timeout "$setup_wait" wine "$setup" /S || fail "the silent install failed"
 for file in vaihtovakka.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
@@ -32,13 +33,14 @@ done
   fail "the registered uninstaller is \"$(registered UninstallString)\""
 
 wine_launch 'C:\Program Files\Vaihtovakka\vaihtovakka.exe'
-e2e_close "$(e2e_wait_window Dide-Dodiru-Raza)"
+window=$(e2e_wait_window Dide-Dodiru-Raza)
+e2e_close "$window"
 
-timeout "$E2E_WAIT" wine "$folder/uninstall.exe" /S || fail "the silent uninstall failed"
+timeout "$setup_wait" wine "$folder/uninstall.exe" /S || fail "the silent uninstall failed"
 # The uninstaller hands over to a copy of itself, which may still be at work.
 nothing_left() {
   [ ! -e "$folder" ] && [ ! -e "$shortcut" ] &&
     ! timeout "$E2E_WAIT" wine reg query "$key" >/dev/null 2>&1
 }
-poll "$E2E_WAIT" nothing_left ||
+poll "$setup_wait" nothing_left ||
   fail "left after uninstalling: $(ls -A "$folder" 2>&1; ls "$shortcut" 2>&1; registered DisplayName)"
