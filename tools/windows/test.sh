@@ -17,7 +17,8 @@ qt=$("$here/build-qt.sh" | tail -n1)
 cmake --build "$build" -j "$(nproc)" --target vaihtovakka conversion_tests installer
 
 echo "Icon and version information in the program"
-program=$build/app/vaihtovakka.exe
+# Qt puts Windows programs at the top of the build tree, beside their libraries.
+program=$build/vaihtovakka.exe
 wrestool --list --type=group_icon "$program" | grep -q IDI_ICON1 || { echo "no icon in $program"; exit 1; }
 version_info=$(x86_64-w64-mingw32-windres --input="$program" --output-format=rc)
 for expected in 'FILEVERSION 1, 0, 0, 0' 'VALUE "FileDescription", "Dide-Dodiru-Raza muunnokset"'; do
@@ -30,7 +31,7 @@ trap wine_stop EXIT
 wine_new_prefix
 
 echo "Unit tests under Wine"
-timeout 900 wine "$build/tests/conversion/conversion_tests.exe" --gtest_brief=1
+timeout 900 wine "$build/conversion_tests.exe" --gtest_brief=1
 wine_stop
 
 echo "The program under Wine"
