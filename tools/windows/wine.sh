@@ -6,8 +6,8 @@
 # locale stays the same in every run: Wine resets the regional settings when it changes.
 wine_environment() {
   local mingw_runtime
-  export WINE_BUILD=$1
-  export WINEPREFIX="$1/wineprefix" WINEARCH=win64 WINEDEBUG=-all \
+  WINE_BUILD=$(cd "$1" && pwd)  # Wine takes only an absolute prefix
+  export WINEPREFIX="$WINE_BUILD/wineprefix" WINEARCH=win64 WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
   # The compiler's runtime libraries, for the test programs run from the build tree.
   mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
