@@ -8,9 +8,21 @@
 
 #include "conversion/separator.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace app {
 namespace {
 
+#ifdef Q_OS_WIN
+// Qt's system locale reads the user's regional settings afresh at every call.
+QLocale UserLocale() { return QLocale::system(); }
+
+bool AnnouncesChangedSettings(const void* nativeMessage) {
+  return static_cast<const MSG*>(nativeMessage)->message == WM_SETTINGCHANGE;
+}
+#else
 // "fi_FI.UTF-8@euro" names the locale "fi_FI": the character set and the modifier say
 // nothing about numbers. An empty or unknown name gives Qt's "C" locale.
 QString LocaleNameFromEnvironment() {
@@ -26,6 +38,12 @@ QString LocaleNameFromEnvironment() {
   return QStringLiteral("C");
 }
 
+QLocale UserLocale() { return QLocale(LocaleNameFromEnvironment()); }
+
+// These desktops announce changed settings as Qt events only.
+bool AnnouncesChangedSettings(const void*) { return false; }
+#endif
+
 bool AnnouncesChangedSettings(QEvent::Type type) {
   return type == QEvent::LocaleChange || type == QEvent::ThemeChange ||
          type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange;
@@ -40,17 +58,27 @@ char SeparatorFromDecimalPoint(const QString& decimalPoint) {
   return decimalPoint.front().toLatin1();
 }
 
-char ReadDecimalSeparator() {
-  return SeparatorFromDecimalPoint(QLocale(LocaleNameFromEnvironment()).decimalPoint());
-}
+char ReadDecimalSeparator() { return SeparatorFromDecimalPoint(UserLocale().decimalPoint()); }
 
 void RefreshDecimalSeparator() { conversion::SetDecimalSeparator(ReadDecimalSeparator()); }
+
+SettingsChangeWatcher::SettingsChangeWatcher(QObject* parent) : QObject(parent) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
 
 // The application itself receives the palette, font and locale announcements; Qt hands a
 // theme change to each top-level window instead, so those count too.
 bool SettingsChangeWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (AnnouncesChangedSettings(event->type()) &&
       (watched == QCoreApplication::instance() || watched->isWindowType())) {
+    RefreshDecimalSeparator();
+    emit Changed();
+  }
+  return false;
+}
+
+bool SettingsChangeWatcher::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
+  if (AnnouncesChangedSettings(message)) {
     RefreshDecimalSeparator();
     emit Changed();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QObject>
 #include <QString>
@@ -14,26 +15,28 @@ char SeparatorFromDecimalPoint(const QString& decimalPoint);
 
 // The decimal separator of the locale named by the first of LC_ALL, LC_NUMERIC and LANG that
 // is set and not empty; "C" when none is. Qt reads these once and caches them, so they are
-// resolved here afresh at every call.
+// resolved here afresh at every call. On Windows, the one in the user's regional settings.
 char ReadDecimalSeparator();
 
 // Reads the decimal separator and stores it for the conversions.
 void RefreshDecimalSeparator();
 
 // Watches the application for the announcements of changed desktop settings and refreshes the
-// decimal separator at each, whatever changed, also while a message window is open. Then it
-// tells whatever else follows the desktop, such as the window's colours.
-class SettingsChangeWatcher : public QObject {
+// decimal separator at each, whatever changed, also while a message window is open. Windows
+// announces them in a message that Qt turns into no event, so it watches the messages too.
+// Then it tells whatever else follows the desktop, such as the window's colours.
+class SettingsChangeWatcher : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  explicit SettingsChangeWatcher(QObject* parent);
 
  signals:
   void Changed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 
 // Has every announced change of the desktop's settings reach the program while form lives:

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the program, its unit tests and its installer for 64-bit Windows against the cached
+# Qt (build-qt.sh makes that Qt first when it is missing), and tests them under Wine with a
+# private prefix made afresh in the build tree: the core's unit tests, the program driven
+# through X, and the installer's round trip. Build tree: build-windows/ beside the sources.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$root/build-windows
+
+"$here/install-deps.sh"
+qt=$("$here/build-qt.sh" | tail -n1)
+
+# Qt's own wrapper finds Qt; the toolchain file restricts every other search to MinGW's root.
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake"
+cmake --build "$build" -j "$(nproc)" --target vaihtovakka conversion_test installer
+
+echo "Icon and version information in the program"
+# Qt puts Windows programs at the top of the build tree, beside their libraries.
+program=$build/vaihtovakka.exe
+wrestool --list --type=group_icon "$program" | grep -q IDI_ICON1 || { echo "no icon in $program"; exit 1; }
+version_info=$(x86_64-w64-mingw32-windres --input="$program" --output-format=rc)
+for expected in 'FILEVERSION 1, 0, 0, 0' 'VALUE "FileDescription", "Dide-Dodiru-Raza muunnokset"'; do
+  grep -qF "$expected" <<<"$version_info" || { echo "no $expected in $program"; exit 1; }
+done
+
+source "$here/wine.sh"
+wine_environment "$build"
+trap wine_stop EXIT
+wine_new_prefix
+
+echo "Unit tests under Wine"
+timeout 900 wine "$build/conversion_test.exe" --gtest_brief=1
+wine_stop
+
+echo "The program under Wine"
+"$here/gui_test.sh" "$build" "$build/tools/windows/stage/bin/vaihtovakka.exe"
+
+echo "The installer under Wine"
+setup=$(echo "$build"/vaihtovakka-*-setup.exe)
+"$here/installer_test.sh" "$build" "$setup"
+echo "Windows tests passed; installer: $setup"

@@ -1,0 +1,65 @@
+# Shared by the Windows test scripts; source it. Wine runs with the private prefix
+# $WINE_BUILD/wineprefix, quietly, without the Mono and Gecko prompts and without writing
+# menu entries into the host's desktop.
+
+# wine_environment BUILD: sets up the environment for Wine on BUILD's prefix. The user
+# locale stays the same in every run: Wine resets the regional settings when it changes.
+wine_environment() {
+  local mingw_runtime
+  WINE_BUILD=$(cd "$1" && pwd)  # Wine takes only an absolute prefix
+  export WINEPREFIX="$WINE_BUILD/wineprefix" WINEARCH=win64 WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
+  # The compiler's runtime libraries, for the test programs run from the build tree.
+  mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+  mingw_runtime="$mingw_runtime;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+  export WINEPATH="Z:${mingw_runtime//;/;Z:}"
+  WINEPATH=${WINEPATH//\//\\}
+}
+
+# wine_new_prefix: makes the prefix afresh with the regional settings' decimal comma and
+# fonts for the program's "MS Sans Serif" (Wine's own) and "Arial".
+wine_new_prefix() {
+  rm -rf "$WINEPREFIX"
+  timeout 180 wineboot --init
+  cat >"$WINE_BUILD/wine-settings.reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Control Panel\International]
+"sDecimal"=","
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+REG
+  timeout 60 wine regedit /S "$WINE_BUILD/wine-settings.reg"
+  wine_stop
+}
+
+# wine_stop: ends every process of the prefix, and its server.
+wine_stop() { timeout 30 wineserver -k 2>/dev/null || true; }
+
+# The scripts below drive the program through X with the end-to-end harness, which must be
+# sourced first.
+
+# Wine's windows carry the process id of Wine's own loader, so they are found by name. The
+# X server is private: only the program's windows are there.
+e2e_find_window() {
+  local ids
+  ids=$(xdotool search --all --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
+  head -n1 <<<"$ids"
+}
+
+# wine_start_x BUILD: a private X server with a window manager, and Wine set up for BUILD's
+# prefix; ends Wine before the X server when the script exits.
+wine_start_x() {
+  e2e_start_x
+  wine_environment "$1"
+  trap 'wine_stop; e2e_cleanup' EXIT
+}
+
+# wine_launch PROGRAM: starts the Windows PROGRAM (a Unix or a Windows path) under Wine;
+# sets APP_PID, whose exit status is the program's.
+wine_launch() {
+  wine "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+  APP_PID=$!
+  E2E_PIDS+=("$APP_PID")
+}
