@@ -11,17 +11,9 @@ packages=(
   # unit tests and the installer
   googletest nsis
   # running and driving the program
-  wine wine64 xvfb openbox xdotool xclip x11-utils imagemagick fonts-liberation
+  wine wine64 xvfb openbox xdotool xclip x11-utils imagemagick
+  # legible fonts in the prefix: Wine's own, and Liberation Sans for Arial
+  fonts-wine fonts-liberation
 )
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"$(dirname "$0")/../install-packages.sh" "${packages[@]}"
