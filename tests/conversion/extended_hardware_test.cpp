@@ -8,7 +8,6 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -189,17 +188,7 @@ void CompareBinary(const char* name, Extended (*ours)(Extended, Extended, Flags&
   EXPECT_GT(subnormals, kOperationsPerTest / 100) << name;
 }
 
-// The comparison needs the real unit: an emulator's x87 is software of its own.
-class ExtendedHardware : public testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* emulator = std::getenv("VAIHTOVAKKA_EMULATOR")) {
-      GTEST_SKIP()
-          << "running under " << emulator
-          << ": qemu's x87 emulation is not the reference; this comparison needs real x86 hardware";
-    }
-  }
-};
+using ExtendedHardware = RealX87Test;
 
 long double HardwareAdd(long double a, long double b) { return a + b; }
 long double HardwareMultiply(long double a, long double b) { return a * b; }

@@ -116,7 +116,9 @@ std::uint64_t HardwareFirstStage(Extended value, int& exponent) {
 }
 #endif
 
-TEST(ToDecimalDigits, FirstStageMatchesTheX87OverTheWholeRange) {
+using ToDecimalDigitsX87 = RealX87Test;
+
+TEST_F(ToDecimalDigitsX87, FirstStageMatchesTheX87OverTheWholeRange) {
 #ifdef HARDWARE_HAS_X87
   std::mt19937_64 random(3);
   for (int i = 0; i < 200'000; ++i) {

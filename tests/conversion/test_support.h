@@ -2,9 +2,12 @@
 #ifndef TESTS_CONVERSION_TEST_SUPPORT_H
 #define TESTS_CONVERSION_TEST_SUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -47,6 +50,19 @@ class SeparatorScope {
 
  private:
   char saved_;
+};
+
+// For the comparisons with the x87 unit, which need the real one: under an emulator, which
+// the cross-architecture check names in VAIHTOVAKKA_EMULATOR, the x87 is software of its own.
+class RealX87Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* emulator = std::getenv("VAIHTOVAKKA_EMULATOR")) {
+      GTEST_SKIP()
+          << "running under " << emulator
+          << ": qemu's x87 emulation is not the reference; this comparison needs real x86 hardware";
+    }
+  }
 };
 
 }  // namespace conversion
