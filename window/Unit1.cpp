@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <exception>
@@ -150,6 +151,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       if (field) FocusEntered(field, static_cast<QFocusEvent*>(event)->reason());
       return false;
+    case QEvent::KeyPress:
+      return field && TypeKeypadSeparator(field, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
       if (!IsClickable(watched)) return false;
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = watched;
@@ -178,6 +181,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+// The keypad's decimal key types the decimal separator in use, whatever the keyboard layout
+// prints on it, exactly as if that character had been typed. The main keyboard's "." and ","
+// stay what they are. Returns whether the key was handled here.
+bool TForm1::TypeKeypadSeparator(QLineEdit* field, const QKeyEvent& key) {
+  if (!key.modifiers().testFlag(Qt::KeypadModifier) ||
+      (key.text() != QLatin1String(".") && key.text() != QLatin1String(",")))
+    return false;
+  const QChar separator = QChar::fromLatin1(conversion::DecimalSeparator());
+  if (key.text() == separator) return false;
+  QKeyEvent typed(key.type(), key.key(), key.modifiers(), QString(separator), key.isAutoRepeat(),
+                  ushort(key.count()));
+  field->event(&typed);
+  return true;
 }
 
 // The enter event: only when the window's focused control really changes. Qt repeats

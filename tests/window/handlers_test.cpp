@@ -31,6 +31,8 @@ class WindowHandlers : public QObject {
   void showPutsTheFocusInTheEuroFieldOnce();
   void typingConvertsIntoTheOtherField_data();
   void typingConvertsIntoTheOtherField();
+  void theKeypadDecimalKeyTypesTheSeparator_data();
+  void theKeypadDecimalKeyTypesTheSeparator();
   void aWriteIntoTheOtherFieldConvertsNothingBack();
   void theSeparatorWordStaysAfterASeparatorChange();
   void tabSelectsTheWholeAmountAndAClickDoesNot();
@@ -163,6 +165,52 @@ void WindowHandlers::typingConvertsIntoTheOtherField() {
   QCOMPARE(window.messages.notices.size(), notices);
   QCOMPARE(MarkkaActive, intoMarkka);
   QCOMPARE(window.messages.failures, QStringList());
+}
+
+void WindowHandlers::theKeypadDecimalKeyTypesTheSeparator_data() {
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<bool>("intoMarkka");
+  QTest::addColumn<Qt::KeyboardModifiers>("keyboard");
+  QTest::addColumn<char>("printed");  // what the keyboard layout gives for the key
+  // After 5, the key, 5: the typed field's text, then the other field's, or kMessage.
+  QTest::addColumn<QStringList>("texts");
+
+  const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+  const Qt::KeyboardModifiers main = Qt::NoModifier;
+  QTest::newRow("comma, keypad .") << ',' << false << keypad << '.' << QStringList{"5,5", "32,70"};
+  QTest::newRow("comma, keypad ,") << ',' << false << keypad << ',' << QStringList{"5,5", "32,70"};
+  QTest::newRow("point, keypad ,") << '.' << false << keypad << ',' << QStringList{"5.5", "32.70"};
+  QTest::newRow("point, keypad .") << '.' << false << keypad << '.' << QStringList{"5.5", "32.70"};
+  QTest::newRow("markka, comma, keypad .")
+      << ',' << true << keypad << '.' << QStringList{"5,5", "0,93"};
+  QTest::newRow("markka, point, keypad ,")
+      << '.' << true << keypad << ',' << QStringList{"5.5", "0.93"};
+  // The main keyboard's keys stay what they are.
+  QTest::newRow("comma, main .") << ',' << false << main << '.' << QStringList{"5.5", kMessage};
+  QTest::newRow("point, main ,") << '.' << true << main << ',' << QStringList{"5,5", kMessage};
+}
+
+void WindowHandlers::theKeypadDecimalKeyTypesTheSeparator() {
+  QFETCH(char, separator);
+  QFETCH(bool, intoMarkka);
+  QFETCH(Qt::KeyboardModifiers, keyboard);
+  QFETCH(char, printed);
+  QFETCH(QStringList, texts);
+  ShownWindow window(separator);
+  QVERIFY(window.Active());
+  TForm1& form = *window.form;
+  QLineEdit* field = intoMarkka ? form.Edit1 : form.Edit2;
+  QLineEdit* follower = intoMarkka ? form.Edit2 : form.Edit1;
+  if (intoMarkka) QTest::keyClick(form.Edit2, Qt::Key_Tab);
+
+  for (const char key : {'5', printed, '5'}) QTest::keyClick(field, key, keyboard);
+  QCOMPARE(field->text(), texts[0]);
+  if (texts[1] == kMessage) {
+    QCOMPARE(window.messages.notices.value(0), intoMarkka ? kMarkkaMessage : kEuroMessageComma);
+  } else {
+    QCOMPARE(follower->text(), texts[1]);
+    QCOMPARE(window.messages.notices, QStringList());
+  }
 }
 
 void WindowHandlers::aWriteIntoTheOtherFieldConvertsNothingBack() {
