@@ -1,21 +1,42 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, checks it with lintian, unpacks it into a
+# Builds the Debian package twice with dpkg-buildpackage from copies of the tracked sources
+# in two folders: first as a distribution builds it, running the unit and widget tests;
+# then without the tests, at another path, time zone and umask. The two must give the
+# same bytes. Then checks the first with lintian and hardening-check, unpacks it into a
 # temporary root, checks its Depends, its manual page and its changelog, validates the
 # desktop entry and metainfo found there, and starts the unpacked program under the
 # end-to-end tests' X server until its window shows.
-#   debian_package_test.sh BUILD_DIR CPACK_COMMAND VERSION
+#   debian_package_test.sh SOURCE_DIR VERSION
 source "$(dirname "$0")/../support/harness.sh"
-build_dir=$1 cpack=$2 version=$3
+source_dir=$1 version=$2
 work=$E2E_TMP/package
-mkdir "$work"
+arch=$(dpkg --print-architecture)
 
-"$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-deb=$work/out/vaihtovakka_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$work/out")"
+# build NAME [VAR=VALUE...]: copies the tracked files to $work/NAME/vaihtovakka and builds
+# there; dpkg-buildpackage writes the packages next to that folder.
+build() {
+  local name=$1 tree=$work/$1/vaihtovakka
+  shift
+  mkdir -p "$tree"
+  git -C "$source_dir" ls-files -z | (cd "$source_dir" && xargs -0 cp --parents -t "$tree")
+  (cd "$tree" && env "$@" dpkg-buildpackage -us -uc -b) >"$work/$name.log" 2>&1 \
+    || { tail -n 60 "$work/$name.log"; fail "dpkg-buildpackage failed in $tree"; }
+}
+build first DEB_BUILD_OPTIONS=parallel=2
+(umask 0002 && build second/elsewhere DEB_BUILD_OPTIONS="nocheck parallel=2" TZ=Pacific/Kiritimati)
+
+grep -q 'tests passed' "$work/first.log" || fail "the first build ran no tests"
+for deb in vaihtovakka vaihtovakka-dbgsym; do
+  file=${deb}_${version}_$arch.deb
+  [ -f "$work/first/$file" ] || fail "no $file; the build wrote: $(ls "$work/first")"
+  cmp "$work/first/$file" "$work/second/elsewhere/$file" ||
+    fail "two builds gave different ${file}s: $(sha256sum "$work/first/$file" "$work/second/elsewhere/$file")"
+done
+deb=$work/first/vaihtovakka_${version}_$arch.deb
 
 # Any error or warning fails; run as root, lintian only adds a note about that.
-lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+lintian --fail-on error,warning "$work/first/vaihtovakka_${version}_$arch.changes" ||
+  fail "lintian found errors or warnings"
 
 # shlibdeps names the Qt and C++ runtime packages; the fonts and Qt's translations are ours.
 depends=$(dpkg-deb --field "$deb" Depends)
@@ -28,6 +49,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/vaihtovakka
 [ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
+hardening-check "$program" || fail "the program lacks some of the hardening"
 
 manual=$root/usr/share/man/man1/vaihtovakka.1.gz
 man_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"

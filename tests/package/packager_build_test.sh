@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program and its Debian package as a distribution's packager would: without
+# Builds and installs the program as a distribution's packager would: without
 # the tests, and with GoogleTest, Google Benchmark and the Xlib headers hidden from CMake,
 # so that any use of them fails the configure. The compile commands of this plain configure
 # must keep every warning on and turn none of them into an error.
@@ -18,11 +18,12 @@ build=$work/build
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >"$work/configure.log" 2>&1 \
   || { cat "$work/configure.log"; fail "the configure without the test libraries failed"; }
-"$cmake" --build "$build" --parallel 2 --target package >"$work/build.log" 2>&1 \
-  || { tail -n 50 "$work/build.log"; fail "the program or its package did not build"; }
-debs=("$build"/vaihtovakka_*.deb)
-[ -f "${debs[0]}" ] || fail "no package in the build tree"
-echo "Built $(basename "${debs[0]}") without the test libraries"
+"$cmake" --build "$build" --parallel 2 >"$work/build.log" 2>&1 \
+  || { tail -n 50 "$work/build.log"; fail "the program did not build"; }
+"$cmake" --install "$build" --prefix "$work/stage" >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log"; fail "the program did not install"; }
+[ -x "$work/stage/bin/vaihtovakka" ] || fail "no bin/vaihtovakka in the installed tree"
+echo "Built and installed the program without the test libraries"
 
 commands=$build/compile_commands.json
 grep -q '"command"' "$commands" || fail "no compile commands in $commands"
