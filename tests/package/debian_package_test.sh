@@ -49,7 +49,13 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/vaihtovakka
 [ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
-hardening-check "$program" || fail "the program lacks some of the hardening"
+# Debian 12's C start files, C library and Qt carry no control-flow marking (IBT, SHSTK), so
+# the linker rightly leaves it off the program and hardening-check reports it missing. What
+# the package controls is that its own code is compiled for it: branch targets begin with
+# endbr64.
+hardening-check --nocfprotection "$program" || fail "the program lacks some of the hardening"
+objdump --disassemble --section=.text "$program" | grep -q endbr64 ||
+  fail "the program's code is not compiled with -fcf-protection"
 
 manual=$root/usr/share/man/man1/vaihtovakka.1.gz
 man_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"
