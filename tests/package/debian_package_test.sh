@@ -29,8 +29,9 @@ grep -q 'tests passed' "$work/first.log" || fail "the first build ran no tests"
 for deb in vaihtovakka vaihtovakka-dbgsym; do
   file=${deb}_${version}_$arch.deb
   [ -f "$work/first/$file" ] || fail "no $file; the build wrote: $(ls "$work/first")"
-  cmp "$work/first/$file" "$work/second/elsewhere/$file" ||
-    fail "two builds gave different ${file}s: $(sha256sum "$work/first/$file" "$work/second/elsewhere/$file")"
+  sums=$(cd "$work" && sha256sum "first/$file" "second/elsewhere/$file")
+  echo "$sums"
+  cmp "$work/first/$file" "$work/second/elsewhere/$file" || fail "two builds gave different ${file}s"
 done
 deb=$work/first/vaihtovakka_${version}_$arch.deb
 
@@ -54,8 +55,8 @@ program=$root/usr/bin/vaihtovakka
 # the package controls is that its own code is compiled for it: branch targets begin with
 # endbr64.
 hardening-check --nocfprotection "$program" || fail "the program lacks some of the hardening"
-objdump --disassemble --section=.text "$program" | grep -q endbr64 ||
-  fail "the program's code is not compiled with -fcf-protection"
+branch_targets=$(objdump --disassemble --section=.text "$program" | grep -c endbr64 || true)
+[ "$branch_targets" -gt 0 ] || fail "the program's code is not compiled with -fcf-protection"
 
 manual=$root/usr/share/man/man1/vaihtovakka.1.gz
 man_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"
