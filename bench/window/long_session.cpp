@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   });
   const std::string failure = window.Run();
   std::printf("VmRSS after %ld commands: %ld kB\n", 1000L, afterThousand);
-  std::printf("VmRSS after %ld commands: %ld kB\n", window.commandsRun(), atEnd);
+  std::printf("VmRSS after %ld commands: %ld kB\n", window.CommandsRun(), atEnd);
   std::printf("difference: %ld kB\n", atEnd - afterThousand);
   if (!failure.empty()) {
     std::printf("the window left the model: %s\n", failure.c_str());

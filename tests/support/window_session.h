@@ -128,24 +128,12 @@ inline rc::Gen<Command> GenCommand() {
   };
   const std::vector<std::string> amountPieces = {"0", "1", "3", "5", "7", "9", " ",
                                                  ",", ".", "+", "-", "e", "E"};
-  const std::vector<std::string> hostilePieces = {"1",
-                                                  "\t",
-                                                  "\n",
-                                                  "\x01",
-                                                  "\x7f",
-                                                  "\xc2\xa0" /* NBSP */,
-                                                  "€",
-                                                  "５",
-                                                  "٥",
-                                                  "א",
-                                                  "😀",
-                                                  "\xe2\x80\x8f" /* RLM */,
-                                                  "\xe2\x80\xae" /* RLO */,
-                                                  "\xef\xbb\xbf" /* BOM */,
-                                                  "µ",
-                                                  "·",
-                                                  "ÿ",
-                                                  "é"};
+  // No part of an amount: controls, DEL, a no-break space, the euro sign, full-width and
+  // Arabic-Indic digits, Hebrew, an emoji (two UTF-16 units), direction marks, a byte-order
+  // mark, Latin-1 letters and signs.
+  const std::vector<std::string> hostilePieces = {
+      "1", "\t", "\n",     "\x01",   "\x7f",   "\u00a0", "€", "５", "٥",
+      "א", "😀",  "\u200f", "\u202e", "\ufeff", "µ",      "·", "ÿ",  "é"};
   const auto pasted = gen::oneOf(
       gen::map(
           gen::resize(12, gen::container<std::vector<std::string>>(gen::elementOf(amountPieces))),
@@ -153,11 +141,12 @@ inline rc::Gen<Command> GenCommand() {
       gen::map(
           gen::resize(12, gen::container<std::vector<std::string>>(gen::elementOf(hostilePieces))),
           join),
-      // Long amounts: hundreds of digits, or out of range once converted.
+      // Long amounts, up to 2,000 digits.
       gen::map(gen::pair(gen::inRange(16, 2000), gen::elementOf(std::vector<char>{'1', '9'})),
                [](const std::pair<int, char>& digits) {
                  return QString(digits.first, QLatin1Char(digits.second));
                }),
+      // The edges of the range, and texts that read as numbers elsewhere.
       gen::map(gen::elementOf(std::vector<const char*>{"1e4931", "3E4931", "-1,5e-4951", "1.5e4932",
                                                        "nan", "inf", "0x10", "--5", "5-", "1e", ",",
                                                        ".", " 1 000 ", ""}),
@@ -197,8 +186,8 @@ inline rc::Gen<Command> GenCommand() {
   });
 }
 
-// count commands drawn one at a time, the same ones for the same seed: a long session
-// that holds no more than one command at a time.
+// A source of count commands, drawn one at a time and the same for the same seed, so that a
+// long session holds one command at a time.
 inline std::function<std::optional<Command>()> RandomCommands(std::uint64_t seed, long count) {
   return [random = rc::Random(seed), generate = GenCommand(),
           left = count]() mutable -> std::optional<Command> {
@@ -385,7 +374,7 @@ class Session : public Messages, public Clipboard {
     return failure_;
   }
 
-  long commandsRun() const { return commandsRun_; }
+  long CommandsRun() const { return commandsRun_; }
 
   void ShowNotice(const QString& text) override {
     ++notices_;

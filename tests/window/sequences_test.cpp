@@ -27,7 +27,7 @@ RC_GTEST_PROP(WindowSequences, followTheModel, ()) {
   });
   const std::string failure = window.Run();
   ++sequencesRun;
-  commandsRun += window.commandsRun();
+  commandsRun += window.CommandsRun();
   if (!failure.empty()) RC_FAIL(failure);
 }
 
@@ -36,7 +36,7 @@ TEST(WindowSequences, aLongSession) {
   constexpr long kCommands = 100000;
   session::Session window(',', session::RandomCommands(20261215, kCommands));
   EXPECT_EQ(window.Run(), "");
-  EXPECT_EQ(window.commandsRun(), kCommands);
+  EXPECT_EQ(window.CommandsRun(), kCommands);
 }
 
 int main(int argc, char** argv) {
