@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QString>
@@ -404,8 +405,14 @@ class Session : public Messages, public Clipboard {
   }
 
  private:
+  // The activation arrives with the next events; QTest::qWaitFor would sleep 10 ms first.
   static bool WaitUntilActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != window) {
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents();
+    }
+    return true;
   }
 
   QLineEdit* FieldWidget(int field) const { return field == Markka ? form_->Edit1 : form_->Edit2; }
