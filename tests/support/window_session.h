@@ -451,7 +451,8 @@ class Session : public Messages, public Clipboard {
     return target->mapTo(form_.get(), at);
   }
 
-  // Runs the next command; false at the end of the commands or after a difference.
+  // Runs the next command. False at the end of the commands, after a difference, and when the
+  // command dismissed the open message window, whose loop then ends.
   bool Step() {
     if (!failure_.empty()) return false;
     const std::optional<Command> next = source_();
