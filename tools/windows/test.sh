@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-windows
 
-"$here/install-deps.sh"
+# build-qt.sh installs every package this run needs before it looks for the Qt.
 qt=$("$here/build-qt.sh" | tail -n1)
 
 # Qt's own wrapper finds Qt; the toolchain file restricts every other search to MinGW's root.
