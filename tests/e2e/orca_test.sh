@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Orca itself reads the program. It announces the window as a frame and the euro field;
-# after Home and Ctrl+Right it says the word at the end of the amount, a question that once
-# hung the program; and the program goes on converting. Orca's debug log records what it
-# says, so no speech synthesizer is needed.
+# after Home and Ctrl+Right it asks the field for the word at the caret and says it, the
+# amount's end; and the program, having answered, goes on converting. Orca's debug log
+# records what it says, so no speech synthesizer is needed.
 #   orca_test.sh PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/atspi.sh"

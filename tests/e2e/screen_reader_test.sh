@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a screen reader on Linux receives: the program's accessible tree over AT-SPI, read
 # by a client in Python. It finds the window, the fields with their amounts and the labels,
-# asks a field for its text around every offset (a question that once hung the program),
-# then reads the message window.
+# asks a field for its text at, before and after every offset by every boundary kind and
+# checks each answer, with the program still answering afterwards, then reads the message
+# window.
 #   screen_reader_test.sh PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/atspi.sh"
