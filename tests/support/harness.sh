@@ -121,7 +121,8 @@ e2e_start_x() {
 e2e_openbox_catch_up() {
   local desktops
   desktops=$(xdotool get_num_desktops) || fail "openbox does not say how many desktops there are"
-  poll "$E2E_WAIT" e2e_openbox_sets_desktops $((desktops % 2 + 1)) || fail "openbox did not catch up"
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops $((desktops % 2 + 1)) ||
+    fail "openbox did not catch up"
 }
 
 # e2e_keyboard_layout LAYOUT: the X keyboard layout LAYOUT (setxkbmap), with openbox's key
@@ -261,7 +262,8 @@ e2e_dismiss_message() {
   local message
   message=$(e2e_wait_message)
   e2e_key "$message" Return
-  poll "$E2E_WAIT" e2e_window_gone "$E2E_MESSAGE_TITLE" || fail "Return did not dismiss the message window"
+  poll "$E2E_WAIT" e2e_window_gone "$E2E_MESSAGE_TITLE" ||
+    fail "Return did not dismiss the message window"
 }
 
 e2e_window_gone() { ! e2e_find_window "$1" >/dev/null; }
