@@ -16,6 +16,8 @@ packages=(
   fonts-dejavu-core
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
+  # keyboard layouts and Num Lock's state for the keypad test
+  x11-xkb-utils xkb-data x11-xserver-utils
   # a dark colour scheme for the end-to-end test of the amounts' contrast
   qt6ct
   desktop-file-utils appstream dpkg-dev file
