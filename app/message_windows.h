@@ -12,7 +12,7 @@ QString FailureText(const QString& message);
 
 // The message window and the failure box, both modal. Each gives the activation back to the
 // window that had it, so the focus returns to the field that had it, with no enter event.
-class DesktopMessages final : public Messages {
+class DesktopMessages final : public window::Messages {
  public:
   void ShowNotice(const QString& text) override;
   void ShowFailure(const QString& message) override;

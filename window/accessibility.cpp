@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+namespace window {
 namespace {
 
 // A stretch of text from start up to, not including, end.
@@ -219,3 +220,5 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 }  // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(CreateInterface); }
+
+}  // namespace window

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace window {
 namespace {
 
 double LinearChannel(double encoded) {
@@ -78,3 +79,5 @@ QPalette ReadablePalette(const QPalette& designed, const QPalette& desktop) {
   }
   return readable;
 }
+
+}  // namespace window
