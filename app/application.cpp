@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 
 #include "app/message_windows.h"
+#include "window/accessibility.h"
 
 namespace app {
 namespace {
@@ -99,7 +101,13 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VAIHTOVAKKA_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
   InstallQtTranslations(*application);
+  InstallAccessibility();
   return application;
+}
+
+void InstallAccessibility() {
+  QAccessible::installFactory(window::CreateAccessibleInterface);
+  QAccessible::installFactory(CreateAccessibleNotice);
 }
 
 // Qt's catalogue "qt" of a language pulls in the catalogues of Qt's modules, "qtbase" among

@@ -43,6 +43,8 @@ QScreen* ScreenOf(const QWidget* window) {
 // The message window: the text over one "OK" button, in a fixed frame with a close box only.
 // Escape and the close box reject it, OK and Enter accept it; the caller sees no difference.
 class NoticeWindow : public QDialog {
+  Q_OBJECT
+
  public:
   NoticeWindow(const QString& text, QWidget* owner)
       : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,7 +85,7 @@ class NoticeWindow : public QDialog {
 };
 
 // Qt tells a screen reader of no window that it is modal; the notice holds all input until
-// it is dismissed. It has no meta-object of its own, so Qt asks for a QDialog's interface.
+// it is dismissed.
 class AccessibleNotice final : public QAccessibleWidget {
  public:
   explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Dialog) {}
@@ -95,13 +97,12 @@ class AccessibleNotice final : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* CreateNoticeInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String("QDialog"))
-    return new AccessibleNotice(static_cast<QWidget*>(object));
+}  // namespace
+
+QAccessibleInterface* CreateAccessibleNotice(const QString& /*className*/, QObject* object) {
+  if (auto* notice = qobject_cast<NoticeWindow*>(object)) return new AccessibleNotice(notice);
   return nullptr;
 }
-
-}  // namespace
 
 QString FailureText(const QString& message) {
   if (!message.isEmpty() && message.back() > u'.') {
@@ -112,7 +113,6 @@ QString FailureText(const QString& message) {
 
 void DesktopMessages::ShowNotice(const QString& text) {
   const ActivationReturn activation;
-  QAccessible::installFactory(CreateNoticeInterface);  // once; Qt ignores it after that
   NoticeWindow notice(text, activation.Window());
   notice.exec();
 }
@@ -126,3 +126,5 @@ void DesktopMessages::ShowFailure(const QString& message) {
 }
 
 }  // namespace app
+
+#include "message_windows.moc"

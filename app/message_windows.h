@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QAccessibleInterface;
+class QObject;
+
 #include "window/desktop_services.h"
 
 namespace app {
@@ -9,6 +12,10 @@ namespace app {
 // The failure box's text: the message with a full stop added when the message is not empty and
 // its last character's code is greater than that of '.' ("Oops!" and "(see above)" stay).
 QString FailureText(const QString& message);
+
+// For QAccessible::installFactory: the message window's interface, which tells a screen reader
+// that the window is a modal dialog. Null for any other object.
+QAccessibleInterface* CreateAccessibleNotice(const QString& className, QObject* object);
 
 // The message window and the failure box, both modal. Each gives the activation back to the
 // window that had it, so the focus returns to the field that had it, with no enter event.

@@ -9,7 +9,6 @@
 #include <exception>
 #include <initializer_list>
 
-#include "window/accessibility.h"
 #include "window/amount_text.h"
 #include "window/readable_colours.h"
 
@@ -46,8 +45,6 @@ int StoredFontPixelSize(const QObject* element) {
 
 TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
-  // Before the controls exist: Qt keeps the first interface it makes.
-  window::InstallAccessibility();
   ui.setupUi(this);
   designedPalette1_ = Edit1->palette();
   designedPalette2_ = Edit2->palette();
