@@ -1,5 +1,10 @@
 #include "app/message_windows.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
@@ -97,6 +102,22 @@ class AccessibleNotice final : public QAccessibleWidget {
   }
 };
 
+// The error box, modal: the caption, the text, the error icon and one OK button.
+void ShowErrorBox(const QString& caption, const QString& text) {
+  const ActivationReturn activation;
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, activation.Window());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+QString FailureName(const std::exception& failure) {
+  int status = 0;
+  char* const demangled = abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status);
+  const QString name = QString::fromLatin1(status == 0 ? demangled : typeid(failure).name());
+  std::free(demangled);
+  return name;
+}
+
 }  // namespace
 
 QAccessibleInterface* CreateAccessibleNotice(const QString& /*className*/, QObject* object) {
@@ -118,11 +139,13 @@ void DesktopMessages::ShowNotice(const QString& text) {
 }
 
 void DesktopMessages::ShowFailure(const QString& message) {
-  const ActivationReturn activation;
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(Title), FailureText(message),
-                  QMessageBox::Ok, activation.Window());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ShowErrorBox(QString::fromLatin1(Title), FailureText(message));
+}
+
+void ShowStartupFailure(const std::exception& failure) {
+  ShowErrorBox(QStringLiteral("Application Error"),
+               QStringLiteral("%1: %2").arg(FailureName(failure),
+                                            FailureText(QString::fromLocal8Bit(failure.what()))));
 }
 
 }  // namespace app

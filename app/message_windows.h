@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <QString>
 
 class QAccessibleInterface;
@@ -24,5 +26,9 @@ class DesktopMessages final : public window::Messages {
   void ShowNotice(const QString& text) override;
   void ShowFailure(const QString& message) override;
 };
+
+// Reports a failure that stopped the start-up, in a box captioned "Application Error" that
+// names the failure's type and gives its message.
+void ShowStartupFailure(const std::exception& failure);
 
 }  // namespace app
