@@ -349,7 +349,7 @@ inline bool ReadsTheWidget(Kind kind) {
 // A converter window driven by a source of commands, each checked against the model. It is
 // the window's desktop too: the message window it shows holds all input to the converter
 // window, and the commands that follow run in its nested loop until one dismisses it.
-class Session : public Messages, public Clipboard {
+class Session : public window::Messages, public window::Clipboard {
  public:
   // Gives the next command, or nothing at the end of the session.
   using Source = std::function<std::optional<Command>()>;
