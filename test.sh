@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the code format, builds, and runs every test: the normal
-# build, then the AddressSanitizer/UndefinedBehaviorSanitizer build with the fuzzer, then the
-# Qt-free core on other processors. Every warning is an error here.
+# Installs what is missing, checks the code format and the generated table, builds, and runs
+# every test: the normal build, then the AddressSanitizer/UndefinedBehaviorSanitizer build with
+# the fuzzer, then the Qt-free core on other processors. Every warning is an error here.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 
 # One code format, .clang-format's, with Debian's clang-format 14.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+
+# The table of powers of ten is what its generator writes, byte for byte.
+tools/generate_powers_of_ten.py | cmp - conversion/powers_of_ten.cpp
 
 jobs=$(nproc)
 

@@ -1,29 +1,25 @@
 #pragma once
 
-#include <exception>
 #include <memory>
 
 class QApplication;
-class QCoreApplication;
 
 namespace app {
 
 // Captions every message window and the failure box. The converter window has its own.
 inline constexpr char Title[] = "Vaihtovakka";
 
-// Makes the application object with the title and the icon, and with Qt's own texts in the
-// desktop's language (InstallQtTranslations). Only programName reaches Qt: the program
-// takes no arguments, and Qt's own options (-stylesheet FILE, ...) must not apply.
-// When no display can be opened, prints one "no display found" line to stderr and ends the
-// process with exit status 1.
+// Makes the application object with the title and the icon, with Qt's own texts in the
+// desktop's language (InstallQtTranslations) and with the program's accessible interfaces
+// (InstallAccessibility). Only programName reaches Qt: the program takes no arguments, and
+// Qt's own options (-stylesheet FILE, ...) must not apply. When no display can be opened,
+// prints one "no display found" line to stderr and ends the process with exit status 1
+// (HeldStartupMessages).
 std::unique_ptr<QApplication> CreateApplication(char* programName);
 
-// Qt's own texts, such as a field's context menu, in the first of the user's interface
-// languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that Qt has a translation for; English when
-// it has none. The program's own texts are Finnish whatever the language.
-void InstallQtTranslations(QCoreApplication& application);
-
-// Reports a failure that stopped the start-up, in a box captioned "Application Error".
-void ShowStartupFailure(const std::exception& failure);
+// Has assistive technology read the converter window, its fields and the message window
+// through the program's own interfaces. After the application object, which installs Qt's
+// own, and before any window: Qt keeps the first interface it makes for a widget.
+void InstallAccessibility();
 
 }  // namespace app

@@ -11,7 +11,6 @@
 #include "window/Unit1.h"
 
 int main(int, char* argv[]) {
-  // The extended type is software that rounds and traps per operation: nothing global to set.
   app::RefreshDecimalSeparator();
   const std::unique_ptr<QApplication> application = app::CreateApplication(argv[0]);
 

@@ -1,5 +1,10 @@
 #include "app/message_windows.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
@@ -43,6 +48,8 @@ QScreen* ScreenOf(const QWidget* window) {
 // The message window: the text over one "OK" button, in a fixed frame with a close box only.
 // Escape and the close box reject it, OK and Enter accept it; the caller sees no difference.
 class NoticeWindow : public QDialog {
+  Q_OBJECT
+
  public:
   NoticeWindow(const QString& text, QWidget* owner)
       : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,7 +90,7 @@ class NoticeWindow : public QDialog {
 };
 
 // Qt tells a screen reader of no window that it is modal; the notice holds all input until
-// it is dismissed. It has no meta-object of its own, so Qt asks for a QDialog's interface.
+// it is dismissed.
 class AccessibleNotice final : public QAccessibleWidget {
  public:
   explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Dialog) {}
@@ -95,13 +102,28 @@ class AccessibleNotice final : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* CreateNoticeInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String("QDialog"))
-    return new AccessibleNotice(static_cast<QWidget*>(object));
-  return nullptr;
+// The error box, modal: the caption, the text, the error icon and one OK button.
+void ShowErrorBox(const QString& caption, const QString& text) {
+  const ActivationReturn activation;
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, activation.Window());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+QString FailureName(const std::exception& failure) {
+  int status = 0;
+  char* const demangled = abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status);
+  const QString name = QString::fromLatin1(status == 0 ? demangled : typeid(failure).name());
+  std::free(demangled);
+  return name;
 }
 
 }  // namespace
+
+QAccessibleInterface* CreateAccessibleNotice(const QString& /*className*/, QObject* object) {
+  if (auto* notice = qobject_cast<NoticeWindow*>(object)) return new AccessibleNotice(notice);
+  return nullptr;
+}
 
 QString FailureText(const QString& message) {
   if (!message.isEmpty() && message.back() > u'.') {
@@ -112,17 +134,20 @@ QString FailureText(const QString& message) {
 
 void DesktopMessages::ShowNotice(const QString& text) {
   const ActivationReturn activation;
-  QAccessible::installFactory(CreateNoticeInterface);  // once; Qt ignores it after that
   NoticeWindow notice(text, activation.Window());
   notice.exec();
 }
 
 void DesktopMessages::ShowFailure(const QString& message) {
-  const ActivationReturn activation;
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(Title), FailureText(message),
-                  QMessageBox::Ok, activation.Window());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ShowErrorBox(QString::fromLatin1(Title), FailureText(message));
+}
+
+void ShowStartupFailure(const std::exception& failure) {
+  ShowErrorBox(QStringLiteral("Application Error"),
+               QStringLiteral("%1: %2").arg(FailureName(failure),
+                                            FailureText(QString::fromLocal8Bit(failure.what()))));
 }
 
 }  // namespace app
+
+#include "message_windows.moc"

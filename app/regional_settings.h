@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
-#include "window/Unit1.h"
+class QCoreApplication;
+class TForm1;
 
 namespace app {
 
@@ -13,31 +12,38 @@ namespace app {
 // empty, longer than one character, or not Latin-1 (the conversions work in single bytes).
 char SeparatorFromDecimalPoint(const QString& decimalPoint);
 
-// The decimal separator of the locale named by the first of LC_ALL, LC_NUMERIC and LANG that
-// is set and not empty; "C" when none is. Qt reads these once and caches them, so they are
-// resolved here afresh at every call. On Windows, the one in the user's regional settings.
+// The decimal separator of the user's locale, resolved afresh at every call. On Linux the
+// locale named by the first of LC_ALL, LC_NUMERIC and LANG that is set and not empty, "C" when
+// none is (Qt reads these once and caches them); on Windows the one in the user's regional
+// settings. Each platform has its own file.
 char ReadDecimalSeparator();
 
 // Reads the decimal separator and stores it for the conversions.
 void RefreshDecimalSeparator();
 
-// Watches the application for the announcements of changed desktop settings and refreshes the
-// decimal separator at each, whatever changed, also while a message window is open. Windows
-// announces them in a message that Qt turns into no event, so it watches the messages too.
-// Then it tells whatever else follows the desktop, such as the window's colours.
-class SettingsChangeWatcher : public QObject, public QAbstractNativeEventFilter {
+// Watches, as an event filter of the application, the Qt events that announce changed
+// desktop settings, and refreshes at each, whatever changed, also while a message window is
+// open.
+class SettingsChangeWatcher : public QObject {
   Q_OBJECT
 
  public:
   explicit SettingsChangeWatcher(QObject* parent);
+
+  // What every announcement does, however it arrives: the decimal separator is read again,
+  // then whatever else follows the desktop, such as the window's colours, is told.
+  void Refresh();
 
  signals:
   void Changed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
+
+// Has the announcements that the platform makes in no Qt event reach watcher's Refresh too
+// (Windows' WM_SETTINGCHANGE). Each platform has its own file.
+void WatchNativeAnnouncements(QCoreApplication& application, SettingsChangeWatcher& watcher);
 
 // Has every announced change of the desktop's settings reach the program while form lives:
 // the separator is read again, and the window's colours follow the palette.

@@ -5,7 +5,7 @@
 namespace app {
 
 // The desktop's clipboard through QClipboard: plain text, on X11 the CLIPBOARD selection.
-class SystemClipboard final : public Clipboard {
+class SystemClipboard final : public window::Clipboard {
  public:
   void CopyText(const QString& text) override;
 };

@@ -31,10 +31,12 @@ def table(name, size, powers):
     lines = [f"const std::array<Extended, {size}> {name} = {{{{"]
     for k in powers:
         if k is None:
-            lines.append("    Extended(),  // unused")
+            entry, note = "Extended(),", "unused"
         else:
             exponent, significand = nearest_extended(k)
-            lines.append(f"    Extended(false, 0x{exponent:04X}, 0x{significand:016X}),  // 1e{k}")
+            entry, note = f"Extended(false, 0x{exponent:04X}, 0x{significand:016X}),", f"1e{k}"
+        # Comments in one column, as clang-format aligns them: the file passes the format check.
+        lines.append(f"    {entry:<44}  // {note}")
     lines.append("}};")
     return "\n".join(lines)
 

@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14 python3
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   # run
   fonts-liberation qt6-wayland
   # Qt's own texts (a field's context menu) in the user's language
@@ -16,6 +16,8 @@ packages=(
   fonts-dejavu-core
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
+  # keyboard layouts and Num Lock's state for the keypad test
+  x11-xkb-utils xkb-data x11-xserver-utils
   # a dark colour scheme for the end-to-end test of the amounts' contrast
   qt6ct
   desktop-file-utils appstream dpkg-dev file

@@ -9,7 +9,6 @@
 #include <exception>
 #include <initializer_list>
 
-#include "window/accessibility.h"
 #include "window/amount_text.h"
 #include "window/readable_colours.h"
 
@@ -44,9 +43,8 @@ int StoredFontPixelSize(const QObject* element) {
 
 }  // namespace
 
-TForm1::TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent)
+TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), messages_(messages), clipboard_(clipboard) {
-  InstallAccessibility();  // before the controls exist: Qt keeps the first interface it makes
   ui.setupUi(this);
   designedPalette1_ = Edit1->palette();
   designedPalette2_ = Edit2->palette();
@@ -111,8 +109,8 @@ void TForm1::AdaptToScreen() {
 void TForm1::FollowPalette() {
   // The application's palette, not the fields' own: during an announcement the fields have
   // not taken the new one yet.
-  Edit1->setPalette(ReadablePalette(designedPalette1_, QApplication::palette(Edit1)));
-  Edit2->setPalette(ReadablePalette(designedPalette2_, QApplication::palette(Edit2)));
+  Edit1->setPalette(window::ReadablePalette(designedPalette1_, QApplication::palette(Edit1)));
+  Edit2->setPalette(window::ReadablePalette(designedPalette2_, QApplication::palette(Edit2)));
 }
 
 // Every handler is bound here and runs through Run.
@@ -247,8 +245,8 @@ bool TForm1::Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
   if (MarkkaActive != sourceIsMarkka) return true;
   std::string amount;
   try {
-    amount = conversion::FormatAmount(
-        convert(conversion::ParseAmount(conversion::StripSpaces(ToAmountText(source->text())))));
+    amount = conversion::FormatAmount(convert(
+        conversion::ParseAmount(conversion::StripSpaces(window::ToAmountText(source->text())))));
   } catch (...) {
     return false;
   }

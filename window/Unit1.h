@@ -25,7 +25,7 @@ class TForm1 : public QWidget {
   Ui::TForm1 ui;
 
  public:
-  TForm1(Messages& messages, Clipboard& clipboard, QWidget* parent = nullptr);
+  TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent = nullptr);
 
   // The controls of the stored layout.
   QLineEdit* const& Edit1 = ui.Edit1;
@@ -68,8 +68,8 @@ class TForm1 : public QWidget {
   // The fields' palettes as the stored layout designs them, before FollowPalette.
   QPalette designedPalette1_;
   QPalette designedPalette2_;
-  Messages& messages_;
-  Clipboard& clipboard_;
+  window::Messages& messages_;
+  window::Clipboard& clipboard_;
   bool shown_ = false;
   // The field that last took the focus; Qt repeats focus-in on every re-activation.
   QLineEdit* activeControl_ = nullptr;

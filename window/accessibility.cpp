@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/Unit1.h"
+
+namespace window {
 namespace {
 
 // A stretch of text from start up to, not including, end.
@@ -69,8 +72,8 @@ Span PieceAfter(const std::vector<int>& edges, Span piece) {
 }
 
 // What Qt's own line edit interface tells, but with text-at-offset questions answered for
-// every offset and kind of piece: Qt 6.4's own never returns when asked for a word or
-// sentence at the end of the text, and the program would hang with its screen reader.
+// every offset and kind of piece, so that a screen reader never hangs the program.
+// Qt 6.4.2's line edit interface never returns for the word or sentence at the text's end.
 // Qt's class is not public, so this one stands on QAccessibleWidget and the field's own
 // public functions.
 class AccessibleField final : public QAccessibleWidget,
@@ -207,15 +210,15 @@ class AccessibleField final : public QAccessibleWidget,
   }
 };
 
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+}  // namespace
+
+// Matched by type: Qt asks with the object's own class name first and keeps the first answer.
+QAccessibleInterface* CreateAccessibleInterface(const QString& /*className*/, QObject* object) {
   // The converter window is a top-level QWidget, for which Qt reports a mere "client" area.
-  if (className == QLatin1String("TForm1"))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  if (className == QLatin1String("QLineEdit"))
-    return new AccessibleField(static_cast<QLineEdit*>(object));
+  if (auto* form = qobject_cast<TForm1*>(object))
+    return new QAccessibleWidget(form, QAccessible::Window);
+  if (auto* field = qobject_cast<QLineEdit*>(object)) return new AccessibleField(field);
   return nullptr;
 }
 
-}  // namespace
-
-void InstallAccessibility() { QAccessible::installFactory(CreateInterface); }
+}  // namespace window

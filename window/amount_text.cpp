@@ -1,5 +1,6 @@
 #include "window/amount_text.h"
 
+namespace window {
 namespace {
 
 // DEL: not a digit, a sign, an exponent letter, a space, or any locale's decimal
@@ -15,3 +16,5 @@ std::string ToAmountText(QStringView text) {
     bytes.push_back(unit.unicode() <= 0xFF ? char(unit.unicode()) : kNeverAccepted);
   return bytes;
 }
+
+}  // namespace window

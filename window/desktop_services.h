@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace window {
+
 // What the converter window needs from the desktop around it. The application installs
 // the real services at start-up; tests install their own.
 
@@ -25,3 +27,5 @@ class Clipboard {
   // conversion::Exception("Cannot open clipboard") when the clipboard cannot be had.
   virtual void CopyText(const QString& text) = 0;
 };
+
+}  // namespace window

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace window {
 namespace {
 
 double LinearChannel(double encoded) {
@@ -57,21 +58,26 @@ QColor ReadableColour(const QColor& designed, const QColor& background, const QC
 }
 
 QPalette ReadablePalette(const QPalette& designed, const QPalette& desktop) {
+  // Each text colour and what it is drawn on: the text on Base, the selected text on
+  // Highlight laid over Base. Base laid over itself is Base.
+  static constexpr struct {
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+  } kTextOnBackground[] = {{QPalette::Text, QPalette::Base},
+                           {QPalette::HighlightedText, QPalette::Highlight}};
   const QPalette shown = designed.resolve(desktop);
   QPalette readable = designed;
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const QColor base = shown.color(group, QPalette::Base);
-    if (designed.isBrushSet(group, QPalette::Text)) {
-      readable.setColor(group, QPalette::Text,
-                        ReadableColour(designed.color(group, QPalette::Text), base,
-                                       desktop.color(group, QPalette::Text)));
-    }
-    if (designed.isBrushSet(group, QPalette::HighlightedText)) {
-      readable.setColor(group, QPalette::HighlightedText,
-                        ReadableColour(designed.color(group, QPalette::HighlightedText),
-                                       Over(shown.color(group, QPalette::Highlight), base),
-                                       desktop.color(group, QPalette::HighlightedText)));
+    for (const auto& [text, background] : kTextOnBackground) {
+      if (!designed.isBrushSet(group, text)) continue;
+      readable.setColor(
+          group, text,
+          ReadableColour(designed.color(group, text), Over(shown.color(group, background), base),
+                         desktop.color(group, text)));
     }
   }
   return readable;
 }
+
+}  // namespace window

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+namespace window {
+
 // Text colours that stay readable on whatever background the desktop's colour scheme gives,
 // measured as the Web Content Accessibility Guidelines 2 measure them.
 
@@ -27,3 +29,5 @@ QColor ReadableColour(const QColor& designed, const QColor& background, const QC
 // The text on Base, and the selected text on Highlight laid over Base. A selection that
 // the design leaves to the desktop uses the desktop's own pair and is not touched.
 QPalette ReadablePalette(const QPalette& designed, const QPalette& desktop);
+
+}  // namespace window

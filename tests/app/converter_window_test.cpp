@@ -111,8 +111,8 @@ class ConverterWindowTest : public QObject {
     for (QLineEdit* field : {shown.Form1.Edit1, shown.Form1.Edit2}) {
       // Qt passes the new palette on to the widgets with posted events.
       QTRY_COMPARE(field->palette().color(QPalette::Base), QColor("#3d3d3d"));
-      QVERIFY(ContrastRatio(field->palette().color(QPalette::Text), QColor("#3d3d3d")) >=
-              MinimumContrast);
+      QVERIFY(window::ContrastRatio(field->palette().color(QPalette::Text), QColor("#3d3d3d")) >=
+              window::MinimumContrast);
     }
     QApplication::setPalette(light);
     QCOMPARE(shown.Form1.Edit1->palette().color(QPalette::Text), QColor(0, 0, 128));

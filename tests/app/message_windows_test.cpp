@@ -20,6 +20,8 @@ class MessageWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { app::InstallAccessibility(); }
+
   void noticeHasCaptionLinesAndOneButton() {
     QWidget owner;  // small, in a corner: Qt alone would centre the notice over it
     owner.setGeometry(0, 0, 120, 60);

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app/application.h"
+#include "app/qt_translations.h"
 #include "support/fakes.h"
 #include "window/Unit1.h"
 

@@ -12,8 +12,8 @@
 #include <random>
 #include <sstream>
 
+#include "conversion_testing.h"
 #include "support/x87.h"
-#include "test_support.h"
 
 namespace conversion {
 namespace {

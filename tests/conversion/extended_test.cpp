@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "test_support.h"
+#include "conversion_testing.h"
 
 namespace conversion {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "conversion/powers_of_ten.h"
+#include "conversion_testing.h"
 #include "support/x87.h"
-#include "test_support.h"
 
 namespace conversion {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "test_support.h"
+#include "conversion_testing.h"
 
 namespace conversion {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion_testing.h"
 #include "support/x87.h"
-#include "test_support.h"
 
 namespace conversion {
 namespace {

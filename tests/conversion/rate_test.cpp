@@ -1,7 +1,7 @@
 // The rate conversions and the whole chain as the window runs it.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "conversion_testing.h"
 
 namespace conversion {
 namespace {

@@ -1,16 +1,15 @@
-# Shared by the screen-reader scripts; source it first, before harness.sh. It runs the
-# script again on a private D-Bus session bus, which ends with it, and gives
-# e2e_start_atspi. A script that sources it exits with status 77 (skipped) where no session
-# or accessibility bus can start, and only there.
+# Shared by the screen-reader scripts; source it, before or after the harness, which it
+# brings along. It runs the script again on a private D-Bus session bus, which ends with it,
+# and gives e2e_start_atspi. A script that sources it exits with status 77 (skipped) where
+# no session or accessibility bus can start, and only there.
 
-e2e_skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 
 if [ -z "${E2E_PRIVATE_SESSION_BUS:-}" ]; then
   bus_error=$(dbus-run-session -- true 2>&1) ||
     e2e_skip "no D-Bus session bus starts here: $bus_error"
+  # exec skips the exit trap; the run on the private bus makes its own temporary folder.
+  e2e_cleanup
   E2E_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS

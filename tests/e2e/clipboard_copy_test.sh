@@ -8,12 +8,12 @@ program=$1 locale=$2 markka=$3
 
 e2e_start_x
 e2e_launch "$locale" "$program"
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 
 e2e_type "$window" 5
-e2e_click "$window" 50 10 2  # markka field
+e2e_click_on "$window" markka_field 2
 e2e_expect_clipboard "$markka"
-e2e_click "$window" 200 10 2  # euro field
+e2e_click_on "$window" euro_field 2
 e2e_expect_clipboard 5
 
 e2e_close "$window"

@@ -18,11 +18,12 @@ menu_closed() { ! menu_open; }
 
 e2e_start_x
 e2e_launch fi_FI.UTF-8 "$program"
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 
 e2e_type "$window" 5
 e2e_key "$window" shift+Home  # selects the 5
-xdotool mousemove --window "$window" 200 10 click 3  # euro field
+read -r x y <<<"$(e2e_position euro_field)"
+xdotool mousemove --window "$window" "$x" "$y" click 3
 poll "$E2E_WAIT" menu_open || fail "no context menu after a right-click on the euro field"
 import -window root -crop 500x220+0+0 "$shot" || fail "cannot save a screenshot of the menu"
 xdotool key o

@@ -43,7 +43,7 @@ custom_palette=true
 style=Fusion
 CONF
 e2e_launch fi_FI.UTF-8 "$program" QT_QPA_PLATFORMTHEME=qt6ct
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 
 # Several digits in both fields, so that the text covers more pixels than the caret.
 e2e_type "$window" 1000

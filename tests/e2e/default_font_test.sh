@@ -13,14 +13,13 @@ first=
 for configuration in "$@"; do
   shot="$shots/e2e_default_font_$(basename "$configuration" .conf).png"
   e2e_launch fi_FI.UTF-8 "$program" FONTCONFIG_FILE="$configuration"
-  window=$(e2e_wait_window Dide-Dodiru-Raza)
+  window=$(e2e_wait_window)
   e2e_wait_active "$window"
-  e2e_click "$window" 40 33  # the hint line
-  notice=$(e2e_wait_window Vaihtovakka)
+  e2e_click_on "$window" hint_line
+  e2e_wait_message >/dev/null
   poll "$E2E_WAIT" e2e_painted "$window" || fail "window $window was never painted"
   import -window "$window" "$shot" || fail "cannot save a screenshot of window $window"
-  e2e_key "$notice" Return
-  poll "$E2E_WAIT" e2e_window_gone Vaihtovakka || fail "Return did not dismiss the information message"
+  e2e_dismiss_message
   e2e_close "$window"
 
   if [ -z "$first" ]; then

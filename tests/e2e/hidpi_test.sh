@@ -7,11 +7,12 @@ source "$(dirname "$0")/../support/harness.sh"
 program=$1 shots=$2
 
 e2e_start_x
-e2e_launch fi_FI.UTF-8 "$program" QT_SCALE_FACTOR=2
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+E2E_SCALE=2
+e2e_launch fi_FI.UTF-8 "$program" QT_SCALE_FACTOR=$E2E_SCALE
+window=$(e2e_wait_window)
 
 e2e_type "$window" 5
-e2e_click "$window" 100 20 2  # markka field, at device pixels
+e2e_click_on "$window" markka_field 2
 e2e_expect_clipboard 29,73
 e2e_screenshot "$window" "$shots/e2e_hidpi.png"
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Orca itself reads the program. It announces the window as a frame and the euro field;
-# after Home and Ctrl+Right it says the word at the end of the amount, a question that once
-# hung the program; and the program goes on converting. Orca's debug log records what it
-# says, so no speech synthesizer is needed.
+# after Home and Ctrl+Right it asks the field for the word at the caret and says it, the
+# amount's end; and the program, having answered, goes on converting. Orca's debug log
+# records what it says, so no speech synthesizer is needed.
 #   orca_test.sh PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/atspi.sh"
 source "$here/../support/harness.sh"
+source "$here/atspi.sh"
 program=$1
 
 e2e_start_x
@@ -30,8 +30,8 @@ orca_said() { orca_log_after "${2:-.}" | grep -F "SPEECH OUTPUT: '$1'" >/dev/nul
 
 orca_expect_saying "Screen reader on."
 e2e_launch fi_FI.UTF-8 "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-window=$(e2e_wait_window Dide-Dodiru-Raza)
-orca_expect_saying "Dide-Dodiru-Raza frame."
+window=$(e2e_wait_window)
+orca_expect_saying "$E2E_TITLE frame."
 orca_expect_saying "euro text."
 
 e2e_type "$window" 5
@@ -45,7 +45,7 @@ xdotool keyup Control_L
 orca_expect_saying 5 "Presenting result of word nav"
 
 e2e_type "$window" 6  # at the end: 56 euros
-e2e_click "$window" 50 10 2
+e2e_click_on "$window" markka_field 2
 e2e_expect_clipboard 332,96
 
 e2e_close "$window"

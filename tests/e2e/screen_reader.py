@@ -129,7 +129,7 @@ def expected_pieces(text, boundary, offset):
 
 
 def check_text_questions(field):
-    """Every boundary kind at every offset, the end included: the question that once hung Qt.
+    """Every boundary kind at every offset, the end included, each answered and right.
     All questions are asked first, so that a program that stops answering shows as that."""
     name = field.get_name()
     text = text_of(field)

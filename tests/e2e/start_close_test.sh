@@ -7,11 +7,11 @@ program=$1 screenshot=$2
 
 e2e_start_x
 e2e_launch fi_FI.UTF-8 "$program"
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 
 names=$(xprop -id "$window" WM_NAME _NET_WM_NAME)
-grep -qx 'WM_NAME([A-Z0-9_]*) = "Dide-Dodiru-Raza"' <<<"$names" || fail "WM_NAME: $names"
-grep -qx '_NET_WM_NAME(UTF8_STRING) = "Dide-Dodiru-Raza"' <<<"$names" || fail "_NET_WM_NAME: $names"
+grep -qx "WM_NAME([A-Z0-9_]*) = \"$E2E_TITLE\"" <<<"$names" || fail "WM_NAME: $names"
+grep -qx "_NET_WM_NAME(UTF8_STRING) = \"$E2E_TITLE\"" <<<"$names" || fail "_NET_WM_NAME: $names"
 
 # The outer corner is the client area's corner less the frame's left and top extents.
 read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')

@@ -81,5 +81,5 @@ icon=$(sed -n 's/^Icon=//p' "$desktop_entry")
 
 e2e_start_x
 e2e_launch C.UTF-8 "$program"
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 echo "The unpacked program shows window $window"

@@ -14,7 +14,7 @@
 
 // Records what the window shows. While a notice is "open", duringNotice runs, standing in
 // for the message window's nested event loop.
-class FakeMessages : public Messages {
+class FakeMessages : public window::Messages {
  public:
   void ShowNotice(const QString& text) override {
     notices << text;
@@ -27,7 +27,7 @@ class FakeMessages : public Messages {
   std::function<void()> duringNotice;
 };
 
-class FakeClipboard : public Clipboard {
+class FakeClipboard : public window::Clipboard {
  public:
   void CopyText(const QString& text) override {
     if (fail) throw conversion::Exception("Cannot open clipboard");

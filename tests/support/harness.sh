@@ -1,11 +1,30 @@
-# Shared by the end-to-end and package scripts and the start-up benchmark; source it. It
-# gives each script a private X server with a window manager, starts the program the way a
-# desktop does, and waits for conditions with bounded polls, never for a guessed time. Every
-# process it starts is ended when the script exits.
+# Shared by the end-to-end and package scripts and the start-up benchmark; source it, in any
+# order with the other shared scripts. It gives each script a private X server with a window
+# manager (or a headless weston), starts the program the way a desktop does, knows the
+# program's windows and where their controls are, and waits for conditions with bounded
+# polls, never for a guessed time. Every process it starts is ended when the script exits.
 #
 # Needs: Xvfb, openbox, xdotool, xclip, xprop (x11-utils), import/identify (imagemagick).
 
+# Sourced a second time, it keeps what it has.
+[ -z "${E2E_HARNESS:-}" ] || return 0
+E2E_HARNESS=loaded
+
 set -euo pipefail
+
+# The converter window's caption, and the caption of every message window it opens.
+E2E_TITLE=Dide-Dodiru-Raza
+E2E_MESSAGE_TITLE=Vaihtovakka
+
+# Where a click lands on each control of the converter window: client pixels at the designed
+# size, multiplied by E2E_SCALE for a program started with QT_SCALE_FACTOR=$E2E_SCALE.
+declare -A E2E_PLACES=(
+  [markka_field]="50 10"
+  [euro_field]="200 10"
+  [hint_line]="40 33"
+  [background]="140 4"
+)
+E2E_SCALE=1
 
 E2E_WAIT=${E2E_WAIT:-30}  # seconds any single condition may take on a loaded machine
 E2E_TMP=$(mktemp -d)
@@ -29,6 +48,12 @@ e2e_forget() {
   local pid others=()
   for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$1" ] || others+=("$pid"); done
   E2E_PIDS=("${others[@]}")
+}
+
+# e2e_skip REASON: ends the script as skipped (CTest's SKIP_RETURN_CODE 77).
+e2e_skip() {
+  echo "SKIP: $*"
+  exit 77
 }
 
 fail() {
@@ -88,7 +113,23 @@ e2e_start_x() {
   poll "$E2E_WAIT" e2e_openbox_sets_desktops 2 ||
     fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
   xdotool key shift
-  poll "$E2E_WAIT" e2e_openbox_sets_desktops 1 || fail "openbox did not settle after the first key"
+  e2e_openbox_catch_up
+}
+
+# e2e_openbox_catch_up: returns once openbox has handled every event sent before; it handles
+# them in order, and this waits for it to carry out a request sent after them.
+e2e_openbox_catch_up() {
+  local desktops
+  desktops=$(xdotool get_num_desktops) || fail "openbox does not say how many desktops there are"
+  poll "$E2E_WAIT" e2e_openbox_sets_desktops $((desktops % 2 + 1)) ||
+    fail "openbox did not catch up"
+}
+
+# e2e_keyboard_layout LAYOUT: the X keyboard layout LAYOUT (setxkbmap), with openbox's key
+# bindings back on the new keyboard map before any key is sent.
+e2e_keyboard_layout() {
+  setxkbmap "$1" || fail "setxkbmap $1 failed"
+  e2e_openbox_catch_up
 }
 
 # e2e_openbox_sets_desktops N: asks openbox for N desktops; true once it has that many.
@@ -140,12 +181,19 @@ e2e_pixels_off_background() {
   compare -metric AE -fuzz 10% "$1" "$E2E_TMP/plain.png" null: 2>&1 || true
 }
 
-# e2e_launch LOCALE PROGRAM [VAR=VALUE...]: starts PROGRAM under X with LC_ALL=LOCALE and
-# the extra variables; sets APP_PID. Its stdout and stderr go to $E2E_TMP/app.out/.err.
+# e2e_launch LOCALE PROGRAM [VAR=VALUE...]: starts PROGRAM with LC_ALL=LOCALE and the extra
+# variables on the server this script started: weston once e2e_start_weston has set
+# WAYLAND_DISPLAY, X otherwise. Sets APP_PID, and E2E_WINDOW_FINDER to match. Its stdout
+# and stderr go to $E2E_TMP/app.out/.err.
 e2e_launch() {
-  local locale=$1 program=$2
+  local locale=$1 program=$2 platform=(QT_QPA_PLATFORM=xcb)
   shift 2
-  env QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$@" "$program" \
+  E2E_WINDOW_FINDER=e2e_find_x_window
+  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    platform=(QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client)
+    E2E_WINDOW_FINDER=e2e_find_wayland_window
+  fi
+  env "${platform[@]}" LC_ALL="$locale" "$@" "$program" \
     >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   APP_PID=$!
   E2E_PIDS+=("$APP_PID")
@@ -166,22 +214,56 @@ e2e_wait_exit() {
   e2e_forget "$APP_PID"
 }
 
-# e2e_find_window TITLE: the id of the program's visible window named exactly TITLE.
-e2e_find_window() {
+# e2e_find_window TITLE: the id of the program's visible window named exactly TITLE, found by
+# the function E2E_WINDOW_FINDER names. The function that starts the program sets it:
+# e2e_launch, or wine_launch (tools/windows/wine.sh) for a program under Wine.
+E2E_WINDOW_FINDER=e2e_find_x_window
+e2e_find_window() { "$E2E_WINDOW_FINDER" "$1"; }
+
+e2e_find_x_window() {
   local ids
   ids=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null) || return 1
   head -n1 <<<"$ids"
 }
 
-# e2e_wait_window TITLE: waits until the program shows a window named TITLE; prints its id.
+# Under weston the client logs its protocol on stderr (WAYLAND_DEBUG=client). A window has
+# come up once its toplevel has the title, the first configure is acknowledged and a buffer
+# is attached and committed; its id is the toplevel, such as xdg_toplevel@15.
+e2e_find_wayland_window() {
+  awk -v title="$1" '
+    /xdg_toplevel@[0-9]+\.set_title\(/ && index($0, ".set_title(\"" title "\")") {
+      match($0, /xdg_toplevel@[0-9]+/)
+      toplevel = substr($0, RSTART, RLENGTH)
+    }
+    toplevel && /-> xdg_surface@[0-9]+\.ack_configure/ { configured = 1 }
+    configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
+    attached && /-> wl_surface@[0-9]+\.commit\(\)/ { print toplevel; found = 1; exit }
+    END { exit !found }' "$E2E_TMP/app.err"
+}
+
+# e2e_wait_window [TITLE]: waits until the program shows a window named TITLE, by default
+# the converter window; prints its id.
 e2e_wait_window() {
-  local deadline=$((SECONDS + E2E_WAIT)) id
-  until id=$(e2e_find_window "$1"); do
-    e2e_running || fail "the program ended before showing \"$1\""
-    ((SECONDS < deadline)) || fail "no window \"$1\" within ${E2E_WAIT}s"
+  local title=${1:-$E2E_TITLE} deadline=$((SECONDS + E2E_WAIT)) id
+  until id=$(e2e_find_window "$title"); do
+    e2e_running || fail "the program ended before showing \"$title\""
+    ((SECONDS < deadline)) || fail "no window \"$title\" within ${E2E_WAIT}s"
     sleep 0.1
   done
   echo "$id"
+}
+
+# e2e_wait_message: waits until the program shows a message window; prints its id.
+e2e_wait_message() { e2e_wait_window "$E2E_MESSAGE_TITLE"; }
+
+# e2e_dismiss_message: presses Return in the message window, once it shows, and waits until
+# it has gone.
+e2e_dismiss_message() {
+  local message
+  message=$(e2e_wait_message)
+  e2e_key "$message" Return
+  poll "$E2E_WAIT" e2e_window_gone "$E2E_MESSAGE_TITLE" ||
+    fail "Return did not dismiss the message window"
 }
 
 e2e_window_gone() { ! e2e_find_window "$1" >/dev/null; }
@@ -220,6 +302,20 @@ e2e_key() {
 # motion that does not come when the pointer is there already.
 e2e_click() {
   xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 60 1
+}
+
+# e2e_position PLACE: "X Y", where a click lands on the control PLACE names (E2E_PLACES).
+e2e_position() {
+  local x y
+  read -r x y <<<"${E2E_PLACES[$1]:?"no place $1 in the converter window"}"
+  echo "$((x * E2E_SCALE)) $((y * E2E_SCALE))"
+}
+
+# e2e_click_on ID PLACE [REPEAT]: left click on the control PLACE names in window ID.
+e2e_click_on() {
+  local x y
+  read -r x y <<<"$(e2e_position "$2")"
+  e2e_click "$1" "$x" "$y" "${3:-1}"
 }
 
 # The clipboard's text; xclip would wait for ever on an owner that never answers.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 
 #include "support/fakes.h"
+#include "window/accessibility.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ class WindowAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QAccessible::installFactory(window::CreateAccessibleInterface); }
   void rolesNamesAndDescriptions_data();
   void rolesNamesAndDescriptions();
   void eachUnitLabelNamesItsField_data();

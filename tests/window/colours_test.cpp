@@ -88,21 +88,21 @@ void WindowColours::readableColour() {
   QFETCH(QColor, background);
   QFETCH(int, direction);
   const QColor fallback(Qt::magenta);
-  const QColor readable = ReadableColour(designed, background, fallback);
+  const QColor readable = window::ReadableColour(designed, background, fallback);
   if (direction == 0) {
     QCOMPARE(readable, designed);
     return;
   }
   QVERIFY(readable != fallback);
-  QVERIFY2(ContrastRatio(readable, background) >= MinimumContrast,
-           qPrintable(QString::number(ContrastRatio(readable, background))));
+  QVERIFY2(window::ContrastRatio(readable, background) >= window::MinimumContrast,
+           qPrintable(QString::number(window::ContrastRatio(readable, background))));
   QCOMPARE(readable.hslHue(), designed.hslHue());
   QCOMPARE(readable.hslSaturation(), designed.hslSaturation());
   QCOMPARE(readable.lightness() > designed.lightness(), direction > 0);
   // The nearest: one step back towards the design falls short.
   const QColor stepBack = QColor::fromHsl(readable.hslHue(), readable.hslSaturation(),
                                           readable.lightness() - direction);
-  QVERIFY(ContrastRatio(stepBack, background) < MinimumContrast);
+  QVERIFY(window::ContrastRatio(stepBack, background) < window::MinimumContrast);
 }
 
 void WindowColours::fieldsAreReadableUnderEveryScheme_data() {
@@ -135,9 +135,9 @@ void WindowColours::fieldsAreReadableUnderEveryScheme() {
     QCOMPARE(base, palette.color(QPalette::Active, QPalette::Base));
     const QColor ink = DrawnInk(field.field);
     qInfo("%s: %s on %s, %.2f:1 computed, %.2f:1 drawn", qPrintable(field.field->objectName()),
-          qPrintable(text.name()), qPrintable(base.name()), ContrastRatio(text, base),
-          ContrastRatio(ink, base));
-    QVERIFY(ContrastRatio(text, base) >= MinimumContrast);
+          qPrintable(text.name()), qPrintable(base.name()), window::ContrastRatio(text, base),
+          window::ContrastRatio(ink, base));
+    QVERIFY(window::ContrastRatio(text, base) >= window::MinimumContrast);
     QCOMPARE(ink, text);
     if (designedColours) {
       QCOMPARE(text, field.designed);
@@ -149,8 +149,9 @@ void WindowColours::fieldsAreReadableUnderEveryScheme() {
              palette.color(QPalette::Active, QPalette::HighlightedText));
     QCOMPARE(shown.color(QPalette::Inactive, QPalette::HighlightedText),
              shown.color(QPalette::Inactive, QPalette::Text));
-    QVERIFY(ContrastRatio(shown.color(QPalette::Inactive, QPalette::Text),
-                          shown.color(QPalette::Inactive, QPalette::Base)) >= MinimumContrast);
+    QVERIFY(window::ContrastRatio(shown.color(QPalette::Inactive, QPalette::Text),
+                                  shown.color(QPalette::Inactive, QPalette::Base)) >=
+            window::MinimumContrast);
   }
 }
 
@@ -162,8 +163,8 @@ void WindowColours::followsTheDesktopFromDarkBackToLight() {
   {
     const PaletteForTest scheme(PaletteOf(kDark));
     form.FollowPalette();
-    QVERIFY(ContrastRatio(form.Edit1->palette().color(QPalette::Text), QColor("#3d3d3d")) >=
-            MinimumContrast);
+    QVERIFY(window::ContrastRatio(form.Edit1->palette().color(QPalette::Text), QColor("#3d3d3d")) >=
+            window::MinimumContrast);
   }
   form.FollowPalette();
   QCOMPARE(form.Edit1->palette().color(QPalette::Text), kNavy);

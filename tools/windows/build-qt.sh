@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds a minimal Qt for 64-bit Windows from Debian's qt6-base source with Debian's
-# MinGW-w64, once per machine, and prints the installed prefix on its last line.
+# MinGW-w64, once per machine, and prints the installed prefix on its last line. It first
+# installs what install-deps.sh lists, also when the Qt is there already, so that test.sh
+# needs no second run of it.
 #
 # The prefix is ${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka/<Qt version>-<toolchain>.
 # A stamp file written after the installation marks it complete; a complete prefix is

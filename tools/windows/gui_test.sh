@@ -12,21 +12,17 @@ build=$1 program=$2
 
 wine_start_x "$build"
 wine_launch "$program"
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 
 e2e_type "$window" 5
-e2e_click "$window" 50 10 2  # markka field
+e2e_click_on "$window" markka_field 2
 e2e_expect_clipboard 29,73
 e2e_screenshot "$window" "$build/vaihtovakka-wine.png"
 
 e2e_type "$window" a
-notice=$(e2e_wait_window Vaihtovakka)
-e2e_key "$notice" Return
-poll "$E2E_WAIT" e2e_window_gone Vaihtovakka || fail "Return did not dismiss the message window"
+e2e_dismiss_message
 
-e2e_click "$window" 40 33  # the hint line
-notice=$(e2e_wait_window Vaihtovakka)
-e2e_key "$notice" Return
-poll "$E2E_WAIT" e2e_window_gone Vaihtovakka || fail "Return did not dismiss the information message"
+e2e_click_on "$window" hint_line
+e2e_dismiss_message
 
 e2e_close "$window"

@@ -33,7 +33,7 @@ done
   fail "the registered uninstaller is \"$(registered UninstallString)\""
 
 wine_launch 'C:\Program Files\Vaihtovakka\vaihtovakka.exe'
-window=$(e2e_wait_window Dide-Dodiru-Raza)
+window=$(e2e_wait_window)
 e2e_close "$window"
 
 timeout "$setup_wait" wine "$folder/uninstall.exe" /S || fail "the silent uninstall failed"

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-windows
 
-"$here/install-deps.sh"
+# build-qt.sh installs every package this run needs before it looks for the Qt.
 qt=$("$here/build-qt.sh" | tail -n1)
 
 # Qt's own wrapper finds Qt; the toolchain file restricts every other search to MinGW's root.
@@ -21,7 +21,10 @@ echo "Icon and version information in the program"
 program=$build/vaihtovakka.exe
 wrestool --list --type=group_icon "$program" | grep -q IDI_ICON1 || { echo "no icon in $program"; exit 1; }
 version_info=$(x86_64-w64-mingw32-windres --input="$program" --output-format=rc)
-for expected in 'FILEVERSION 1, 0, 0, 0' 'VALUE "FileDescription", "Dide-Dodiru-Raza muunnokset"'; do
+# The version that project() gives, as the configure recorded it: 1.0.0.0 is "1, 0, 0, 0".
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt"; exit 1; }
+for expected in "FILEVERSION ${version//./, }" 'VALUE "FileDescription", "Dide-Dodiru-Raza muunnokset"'; do
   grep -qF "$expected" <<<"$version_info" || { echo "no $expected in $program"; exit 1; }
 done
 

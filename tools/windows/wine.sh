@@ -37,12 +37,12 @@ REG
 # wine_stop: ends every process of the prefix, and its server.
 wine_stop() { timeout 30 wineserver -k 2>/dev/null || true; }
 
-# The scripts below drive the program through X with the end-to-end harness, which must be
-# sourced first.
+# The functions below drive the program through X with the end-to-end harness
+# (tests/support/harness.sh), sourced before or after this file.
 
 # Wine's windows carry the process id of Wine's own loader, so they are found by name. The
 # X server is private: only the program's windows are there.
-e2e_find_window() {
+wine_find_window() {
   local ids
   ids=$(xdotool search --all --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
   head -n1 <<<"$ids"
@@ -57,8 +57,10 @@ wine_start_x() {
 }
 
 # wine_launch PROGRAM: starts the Windows PROGRAM (a Unix or a Windows path) under Wine;
-# sets APP_PID, whose exit status is the program's.
+# sets APP_PID, whose exit status is the program's, and has the harness find its windows
+# with wine_find_window.
 wine_launch() {
+  E2E_WINDOW_FINDER=wine_find_window
   wine "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   APP_PID=$!
   E2E_PIDS+=("$APP_PID")

@@ -1,6 +1,6 @@
 // Helpers shared by the conversion tests.
-#ifndef TESTS_CONVERSION_TEST_SUPPORT_H
-#define TESTS_CONVERSION_TEST_SUPPORT_H
+#ifndef TESTS_CONVERSION_CONVERSION_TESTING_H
+#define TESTS_CONVERSION_CONVERSION_TESTING_H
 
 #include <gtest/gtest.h>
 
@@ -67,4 +67,4 @@ class RealX87Test : public testing::Test {
 
 }  // namespace conversion
 
-#endif  // TESTS_CONVERSION_TEST_SUPPORT_H
+#endif  // TESTS_CONVERSION_CONVERSION_TESTING_H
