@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "conversion/conversion.h"
 #include "window/Unit1.h"
@@ -46,6 +47,14 @@ struct ShownWindow {
     form->show();
   }
   bool Active() { return QTest::qWaitForWindowActive(form.get(), 20000); }
+
+  // Enters a field as a user does: the euro field has the focus from the start, Tab reaches
+  // the markka field. Returns the field entered and the other one.
+  std::pair<QLineEdit*, QLineEdit*> Enter(bool markka) {
+    if (!markka) return {form->Edit2, form->Edit1};
+    QTest::keyClick(form->Edit2, Qt::Key_Tab);
+    return {form->Edit1, form->Edit2};
+  }
 
   // Shrinks the window below its content, so that both scroll bars show.
   bool ShowScrollBars() {

@@ -517,7 +517,7 @@ class Session : public window::Messages, public window::Clipboard {
                            "Muunnoskerroin: 5.94573"));
         break;
       case Kind::Dismiss:
-        if (model.noticeOpen) model.noticeOpen = false;
+        model.noticeOpen = false;
         break;
       default:
         break;
@@ -536,7 +536,8 @@ class Session : public window::Messages, public window::Clipboard {
       model.Enter(command.element, false);
     QLineEdit* widget = FieldWidget(model.active);
     Field& field = model.fields[model.active];
-    field.text = widget->text();
+    // What undo and redo leave is Qt's own account; a click or double-click changes no text.
+    if (command.kind == Kind::Undo || command.kind == Kind::Redo) field.text = widget->text();
     field.caret = widget->cursorPosition();
     field.Deselect();
     if (command.kind != Kind::Click && widget->hasSelectedText()) {
@@ -659,7 +660,6 @@ class Session : public window::Messages, public window::Clipboard {
     Compare(at + "last message", lastNotice_, model.lastNotice);
     Compare(at + "clipboard copies", copies_, model.copies);
     Compare(at + "last copy", lastCopy_, model.lastCopy);
-    Compare(at + "failure boxes", failures_.size(), 0);
     if (!failures_.isEmpty()) Fail(at + "failure box " + Quoted(failures_.front()));
   }
 

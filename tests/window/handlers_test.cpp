@@ -21,7 +21,19 @@ const QString kMarkkaMessage =
 // other field kept what it had.
 const QString kMessage = QStringLiteral("!");
 
+// 5, the key, 5, typed into the field entered.
+struct KeypadCase {
+  char separator;
+  bool intoMarkka;
+  Qt::KeyboardModifiers keyboard;  // Qt::KeypadModifier for the numeric keypad's key
+  char printed;                    // what the keyboard layout gives for the key
+  QString typed;                   // the field's text afterwards
+  QString other;                   // the other field's text, or kMessage
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(KeypadCase)
 
 class WindowHandlers : public QObject {
   Q_OBJECT
@@ -131,10 +143,7 @@ void WindowHandlers::typingConvertsIntoTheOtherField() {
   QFETCH(QString, message);
   ShownWindow window(separator);
   QVERIFY(window.Active());
-  TForm1& form = *window.form;
-  QLineEdit* typed = intoMarkka ? form.Edit1 : form.Edit2;
-  QLineEdit* follower = intoMarkka ? form.Edit2 : form.Edit1;
-  if (intoMarkka) QTest::keyClick(form.Edit2, Qt::Key_Tab);
+  const auto [typed, follower] = window.Enter(intoMarkka);
   QCOMPARE(QApplication::focusWidget(), typed);
   QCOMPARE(MarkkaActive, intoMarkka);
 
@@ -168,47 +177,33 @@ void WindowHandlers::typingConvertsIntoTheOtherField() {
 }
 
 void WindowHandlers::theKeypadDecimalKeyTypesTheSeparator_data() {
-  QTest::addColumn<char>("separator");
-  QTest::addColumn<bool>("intoMarkka");
-  QTest::addColumn<Qt::KeyboardModifiers>("keyboard");
-  QTest::addColumn<char>("printed");  // what the keyboard layout gives for the key
-  // After 5, the key, 5: the typed field's text, then the other field's, or kMessage.
-  QTest::addColumn<QStringList>("texts");
-
+  QTest::addColumn<KeypadCase>("keys");
   const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
   const Qt::KeyboardModifiers main = Qt::NoModifier;
-  QTest::newRow("comma, keypad .") << ',' << false << keypad << '.' << QStringList{"5,5", "32,70"};
-  QTest::newRow("comma, keypad ,") << ',' << false << keypad << ',' << QStringList{"5,5", "32,70"};
-  QTest::newRow("point, keypad ,") << '.' << false << keypad << ',' << QStringList{"5.5", "32.70"};
-  QTest::newRow("point, keypad .") << '.' << false << keypad << '.' << QStringList{"5.5", "32.70"};
-  QTest::newRow("markka, comma, keypad .")
-      << ',' << true << keypad << '.' << QStringList{"5,5", "0,93"};
-  QTest::newRow("markka, point, keypad ,")
-      << '.' << true << keypad << ',' << QStringList{"5.5", "0.93"};
+  QTest::newRow("comma, keypad .") << KeypadCase{',', false, keypad, '.', "5,5", "32,70"};
+  QTest::newRow("comma, keypad ,") << KeypadCase{',', false, keypad, ',', "5,5", "32,70"};
+  QTest::newRow("point, keypad ,") << KeypadCase{'.', false, keypad, ',', "5.5", "32.70"};
+  QTest::newRow("point, keypad .") << KeypadCase{'.', false, keypad, '.', "5.5", "32.70"};
+  QTest::newRow("markka, comma, keypad .") << KeypadCase{',', true, keypad, '.', "5,5", "0,93"};
+  QTest::newRow("markka, point, keypad ,") << KeypadCase{'.', true, keypad, ',', "5.5", "0.93"};
   // The main keyboard's keys stay what they are.
-  QTest::newRow("comma, main .") << ',' << false << main << '.' << QStringList{"5.5", kMessage};
-  QTest::newRow("point, main ,") << '.' << true << main << ',' << QStringList{"5,5", kMessage};
+  QTest::newRow("comma, main .") << KeypadCase{',', false, main, '.', "5.5", kMessage};
+  QTest::newRow("point, main ,") << KeypadCase{'.', true, main, ',', "5,5", kMessage};
 }
 
 void WindowHandlers::theKeypadDecimalKeyTypesTheSeparator() {
-  QFETCH(char, separator);
-  QFETCH(bool, intoMarkka);
-  QFETCH(Qt::KeyboardModifiers, keyboard);
-  QFETCH(char, printed);
-  QFETCH(QStringList, texts);
-  ShownWindow window(separator);
+  QFETCH(KeypadCase, keys);
+  ShownWindow window(keys.separator);
   QVERIFY(window.Active());
-  TForm1& form = *window.form;
-  QLineEdit* field = intoMarkka ? form.Edit1 : form.Edit2;
-  QLineEdit* follower = intoMarkka ? form.Edit2 : form.Edit1;
-  if (intoMarkka) QTest::keyClick(form.Edit2, Qt::Key_Tab);
+  const auto [field, follower] = window.Enter(keys.intoMarkka);
 
-  for (const char key : {'5', printed, '5'}) QTest::keyClick(field, key, keyboard);
-  QCOMPARE(field->text(), texts[0]);
-  if (texts[1] == kMessage) {
-    QCOMPARE(window.messages.notices.value(0), intoMarkka ? kMarkkaMessage : kEuroMessageComma);
+  for (const char key : {'5', keys.printed, '5'}) QTest::keyClick(field, key, keys.keyboard);
+  QCOMPARE(field->text(), keys.typed);
+  if (keys.other == kMessage) {
+    QCOMPARE(window.messages.notices.value(0),
+             keys.intoMarkka ? kMarkkaMessage : kEuroMessageComma);
   } else {
-    QCOMPARE(follower->text(), texts[1]);
+    QCOMPARE(follower->text(), keys.other);
     QCOMPARE(window.messages.notices, QStringList());
   }
 }
