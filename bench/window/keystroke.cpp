@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "conversion/conversion.h"
+#include "offscreen.h"
 #include "support/fakes.h"
 
 namespace {
@@ -56,7 +57,7 @@ BENCHMARK(Edit2Change);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenUnlessChosen();
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   benchmark::Initialize(&argc, argv);

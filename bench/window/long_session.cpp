@@ -5,6 +5,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "offscreen.h"
 #include "support/window_session.h"
 
 namespace {
@@ -21,7 +22,7 @@ long ResidentKilobytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenUnlessChosen();
   QApplication application(argc, argv);
   constexpr long kCommands = 100000;
   auto commands = session::RandomCommands(20261215, kCommands);

@@ -22,6 +22,9 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 WAIT = float(os.environ.get("E2E_WAIT", "30"))
 ANSWER_MS = 5000  # a single question; the program answers in milliseconds when it answers
+# The captions of the converter window and of the message window, from the harness.
+TITLE = os.environ["E2E_TITLE"]
+MESSAGE_TITLE = os.environ["E2E_MESSAGE_TITLE"]
 HINT = "2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen"
 NOTICE = "vain numeroita tai desimaalipilkku eurokenttään!"
 FIELDS = {"markka": "29,73", "euro": "5"}  # name: text after "5" in the euro field, under fi_FI
@@ -173,10 +176,10 @@ def check_text_questions(field):
 
 def check_window():
     app = application()
-    frames = poll('the window "Dide-Dodiru-Raza"', lambda: by_role(app, Atspi.Role.FRAME))
+    frames = poll(f'the window "{TITLE}"', lambda: by_role(app, Atspi.Role.FRAME))
     print("Accessible tree:")
     describe(app)
-    check([frame.get_name() for frame in frames] == ["Dide-Dodiru-Raza"], "another frame")
+    check([frame.get_name() for frame in frames] == [TITLE], "another frame")
     window = frames[0]
 
     fields = {field.get_name(): field for field in by_role(window, Atspi.Role.TEXT)}
@@ -194,7 +197,7 @@ def check_window():
 
     for field in fields.values():
         check_text_questions(field)
-    check(window.get_name() == "Dide-Dodiru-Raza", "the window no longer answers")
+    check(window.get_name() == TITLE, "the window no longer answers")
 
 
 def check_notice():
@@ -204,7 +207,7 @@ def check_notice():
     describe(app)
     check(len(dialogs) == 1, f"{len(dialogs)} dialogs")
     notice = dialogs[0]
-    check(notice.get_name() == "Vaihtovakka", f'the message window is "{notice.get_name()}"')
+    check(notice.get_name() == MESSAGE_TITLE, f'the message window is "{notice.get_name()}"')
     check(has_state(notice, Atspi.StateType.MODAL), "the message window is not modal")
     texts = [label.get_name() for label in by_role(notice, Atspi.Role.LABEL)]
     check(texts == [NOTICE], f"the message window reads {texts}")

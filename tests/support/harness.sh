@@ -12,9 +12,10 @@ E2E_HARNESS=loaded
 
 set -euo pipefail
 
-# The converter window's caption, and the caption of every message window it opens.
-E2E_TITLE=Dide-Dodiru-Raza
-E2E_MESSAGE_TITLE=Vaihtovakka
+# The converter window's caption, and the caption of every message window it opens; exported
+# for the checks written in other languages.
+export E2E_TITLE=Dide-Dodiru-Raza
+export E2E_MESSAGE_TITLE=Vaihtovakka
 
 # Where a click lands on each control of the converter window: client pixels at the designed
 # size, multiplied by E2E_SCALE for a program started with QT_SCALE_FACTOR=$E2E_SCALE.
