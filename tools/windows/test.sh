@@ -2,8 +2,8 @@
 # Builds the program, its unit tests, its installer and its portable zip for 64-bit Windows
 # against the cached Qt (build-qt.sh makes that Qt first when it is missing), and tests them
 # under Wine with a private prefix made afresh in the build tree: the core's unit tests, the
-# program driven through X, the installer's round trip and the portable zip. Build tree:
-# build-windows/ beside the sources.
+# program driven through X, the installer's round trip and the portable zip; then builds
+# them again elsewhere and compares the bytes. Build tree: build-windows/ beside the sources.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -45,4 +45,7 @@ setup=$(echo "$build"/vaihtovakka-*-setup.exe)
 echo "The portable zip under Wine"
 zip=$(echo "$build"/vaihtovakka-*-win64.zip)
 "$here/portable_test.sh" "$build" "$zip"
+
+echo "The same bytes from a second build"
+"$here/reproducible_test.sh" "$qt" "$build"
 echo "Windows tests passed; installer: $setup; portable zip: $zip"
