@@ -14,8 +14,8 @@ again=$build/again
 export CCACHE_DISABLE=1
 rm -rf "$again"
 "$qt/bin/qt-cmake" -S "$root" -B "$again" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$again" -j "$(nproc)" --target zip installer >/dev/null
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake"
+cmake --build "$again" -j "$(nproc)" --target zip installer
 
 status=0
 for first in "$build/vaihtovakka.exe" "$build/tools/windows/stage/bin/vaihtovakka.exe" \
