@@ -1,46 +1,69 @@
 #!/usr/bin/env bash
-# The installer's round trip under Wine: a silent install puts the program, what it needs
-# beside it, a Start-menu shortcut and an uninstaller in place and registers the uninstaller
-# in Apps and features; the installed program shows its window; a silent uninstall leaves
-# nothing of it behind.
+# The installer's round trip under Wine. The installer and its uninstaller ask for no
+# administrator (their manifests request asInvoker); a silent install puts the program,
+# what it needs beside it and an uninstaller in the user's own programs folder, a shortcut
+# in the user's Start menu and the uninstaller's entry in the user's Apps and features, and
+# nothing in the places shared by all users; the installed program shows its window; a
+# silent uninstall leaves nothing of it behind.
 #   installer_test.sh BUILD SETUP
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
 source "$here/wine.sh"
 build=$1 setup=$2
+setup_wait=120  # seconds for the silent install or uninstall on a loaded machine
+
+# requested_level PROGRAM: the execution level that PROGRAM's manifest asks Windows for.
+requested_level() {
+  wrestool --extract --type=24 --raw "$1" | sed -n 's/.*requestedExecutionLevel level="\([A-Za-z]*\)".*/\1/p'
+}
+[ "$(requested_level "$setup")" = asInvoker ] ||
+  fail "the installer's manifest requests \"$(requested_level "$setup")\", expected asInvoker"
 
 wine_start_x "$build"
-folder="$WINEPREFIX/drive_c/Program Files/Vaihtovakka"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vaihtovakka.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vaihtovakka'
-setup_wait=120  # seconds for the silent install or uninstall on a loaded machine
+
+# windows_path VARIABLE: the value of the prefix's environment variable VARIABLE.
+windows_path() { timeout "$E2E_WAIT" wine cmd /c echo "%$1%" | tr -d '\r'; }
+user_programs="$(windows_path LOCALAPPDATA)\\Programs"
+installed="$user_programs\\Vaihtovakka"
+folder=$(winepath -u "$installed")
+shortcut="$(winepath -u "$(windows_path APPDATA)")/Microsoft/Windows/Start Menu/Programs/Vaihtovakka.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vaihtovakka'
+all_users_folder="$WINEPREFIX/drive_c/Program Files/Vaihtovakka"
+all_users_shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vaihtovakka.lnk"
+all_users_key=${key/HKCU/HKLM}
 
 # registered NAME: the value NAME of the uninstaller's entry.
 registered() {
   timeout "$E2E_WAIT" wine reg query "$key" /v "$1" 2>/dev/null |
     tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
 }
+key_exists() { timeout "$E2E_WAIT" wine reg query "$1" >/dev/null 2>&1; }
 
 timeout "$setup_wait" wine "$setup" /S || fail "the silent install failed"
 for file in vaihtovakka.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
-  [ -f "$folder/$file" ] || fail "the install has no $file"
+  [ -f "$folder/$file" ] || fail "the install has no $file in $installed"
 done
-[ -f "$shortcut" ] || fail "the install made no Start-menu shortcut"
-[ "$(registered DisplayName)" = Vaihtovakka ] || fail "Apps and features has no Vaihtovakka"
-[ "$(registered UninstallString)" = '"C:\Program Files\Vaihtovakka\uninstall.exe"' ] ||
+[ "$(requested_level "$folder/uninstall.exe")" = asInvoker ] ||
+  fail "the uninstaller's manifest requests \"$(requested_level "$folder/uninstall.exe")\""
+[ -f "$shortcut" ] || fail "the install made no shortcut in the user's Start menu"
+[ "$(registered DisplayName)" = Vaihtovakka ] || fail "the user's Apps and features has no Vaihtovakka"
+[ "$(registered UninstallString)" = "\"$installed\\uninstall.exe\"" ] ||
   fail "the registered uninstaller is \"$(registered UninstallString)\""
+if [ -e "$all_users_folder" ] || [ -e "$all_users_shortcut" ] || key_exists "$all_users_key"; then
+  fail "the install wrote to a place shared by all users"
+fi
 
-wine_launch 'C:\Program Files\Vaihtovakka\vaihtovakka.exe'
+wine_launch "$installed\\vaihtovakka.exe"
 window=$(e2e_wait_window)
 e2e_close "$window"
 
 timeout "$setup_wait" wine "$folder/uninstall.exe" /S || fail "the silent uninstall failed"
 # The uninstaller hands over to a copy of itself, which may still be at work.
 nothing_left() {
-  [ ! -e "$folder" ] && [ ! -e "$shortcut" ] &&
-    ! timeout "$E2E_WAIT" wine reg query "$key" >/dev/null 2>&1
+  [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! key_exists "$key"
 }
 poll "$setup_wait" nothing_left ||
   fail "left after uninstalling: $(ls -A "$folder" 2>&1; ls "$shortcut" 2>&1; registered DisplayName)"
+[ -d "$(winepath -u "$user_programs")" ] || fail "the uninstall removed the user's programs folder"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the program, its unit tests and its installer for 64-bit Windows against the cached
-# Qt (build-qt.sh makes that Qt first when it is missing), and tests them under Wine with a
-# private prefix made afresh in the build tree: the core's unit tests, the program driven
-# through X, and the installer's round trip. Build tree: build-windows/ beside the sources.
+# Builds the program, its unit tests, its installer and its portable zip for 64-bit Windows
+# against the cached Qt (build-qt.sh makes that Qt first when it is missing), and tests them
+# under Wine with a private prefix made afresh in the build tree: the core's unit tests, the
+# program driven through X, the installer's round trip and the portable zip; then builds
+# them again elsewhere and compares the bytes. Build tree: build-windows/ beside the sources.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-windows
+# One time for every file the build dates, the program's embedded resources included (rcc
+# reads it too): the last commit's, unless the caller gives one.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 
 # build-qt.sh installs every package this run needs before it looks for the Qt.
 qt=$("$here/build-qt.sh" | tail -n1)
@@ -14,7 +18,7 @@ qt=$("$here/build-qt.sh" | tail -n1)
 # Qt's own wrapper finds Qt; the toolchain file restricts every other search to MinGW's root.
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake"
-cmake --build "$build" -j "$(nproc)" --target vaihtovakka conversion_test installer
+cmake --build "$build" -j "$(nproc)" --target vaihtovakka conversion_test installer zip
 
 echo "Icon and version information in the program"
 # Qt puts Windows programs at the top of the build tree, beside their libraries.
@@ -43,4 +47,11 @@ echo "The program under Wine"
 echo "The installer under Wine"
 setup=$(echo "$build"/vaihtovakka-*-setup.exe)
 "$here/installer_test.sh" "$build" "$setup"
-echo "Windows tests passed; installer: $setup"
+
+echo "The portable zip under Wine"
+zip=$(echo "$build"/vaihtovakka-*-win64.zip)
+"$here/portable_test.sh" "$build" "$zip"
+
+echo "The same bytes from a second build"
+"$here/reproducible_test.sh" "$qt" "$build"
+echo "Windows tests passed; installer: $setup; portable zip: $zip"
