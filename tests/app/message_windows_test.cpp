@@ -125,9 +125,10 @@ class MessageWindowsTest : public QObject {
     euro->installEventFilter(&counter);
     bool focusLeftTheField = false;
     ModalDriver driver([&](QWidget* notice) {
-      // The notice can be visible a moment before it has taken the focus.
+      // The notice can be visible, and even active, a moment before it has taken the focus.
       focusLeftTheField =
-          QTest::qWaitForWindowActive(notice, ModalDriver::BoundMilliseconds) && !euro->hasFocus();
+          QTest::qWaitFor([&] { return notice->isActiveWindow() && !euro->hasFocus(); },
+                          ModalDriver::BoundMilliseconds);
       OnlyButton(notice)->click();
     });
     app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));

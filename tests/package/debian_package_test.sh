@@ -25,7 +25,10 @@ build() {
 build first DEB_BUILD_OPTIONS=parallel=2
 (umask 0002 && build second/elsewhere DEB_BUILD_OPTIONS="nocheck parallel=2" TZ=Pacific/Kiritimati)
 
-grep -q 'tests passed' "$work/first.log" || fail "the first build ran no tests"
+# Both kinds of test ran: ctest sums up the time of each label it ran.
+for label in unit widget; do
+  grep -Eq "^$label +=" "$work/first.log" || fail "the first build ran no $label tests"
+done
 for deb in vaihtovakka vaihtovakka-dbgsym; do
   file=${deb}_${version}_$arch.deb
   [ -f "$work/first/$file" ] || fail "no $file; the build wrote: $(ls "$work/first")"
@@ -51,12 +54,22 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/vaihtovakka
 [ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
 # Debian 12's C start files, C library and Qt carry no control-flow marking (IBT, SHSTK), so
-# the linker rightly leaves it off the program and hardening-check reports it missing. What
-# the package controls is that its own code is compiled for it: branch targets begin with
-# endbr64.
+# the linker rightly leaves it off the program and hardening-check reports it missing; and
+# it finds stack-clash checks only in functions with large frames, which the program has
+# none of. What the package controls is that its own code is compiled with both: every
+# compilation unit in the debug symbols names the two options.
 hardening-check --nocfprotection "$program" || fail "the program lacks some of the hardening"
-branch_targets=$(objdump --disassemble --section=.text "$program" | grep -c endbr64 || true)
-[ "$branch_targets" -gt 0 ] || fail "the program's code is not compiled with -fcf-protection"
+symbols=$work/symbols
+dpkg-deb -x "$work/first/vaihtovakka-dbgsym_${version}_$arch.deb" "$symbols"
+producers=$(find "$symbols" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
+  grep 'DW_AT_producer' | grep -v 'GNU AS' || true)
+[ -n "$producers" ] || fail "no compilation units in the debug symbols"
+wanted=(-fstack-clash-protection)
+[ "$arch" = amd64 ] && wanted+=(-fcf-protection)
+for option in "${wanted[@]}"; do
+  unprotected=$(grep -vc -- "$option" <<<"$producers" || true)
+  [ "$unprotected" -eq 0 ] || fail "$unprotected compilation units built without $option"
+done
 
 manual=$root/usr/share/man/man1/vaihtovakka.1.gz
 man_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"

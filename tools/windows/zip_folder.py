@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Packs FOLDER into the zip ARCHIVE under the top folder NAME, the same bytes whenever and
 wherever it is made: the files in sorted order, each dated EPOCH (seconds since 1970, UTC),
-with neither owner nor permissions.
+with no owner and the same permissions for every file.
 
     zip_folder.py FOLDER NAME ARCHIVE EPOCH
 """
