@@ -8,9 +8,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-windows
-# One time for every file the build dates, the program's embedded resources included (rcc
-# reads it too): the last commit's, unless the caller gives one.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 
 # build-qt.sh installs every package this run needs before it looks for the Qt.
 qt=$("$here/build-qt.sh" | tail -n1)
