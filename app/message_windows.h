@@ -4,10 +4,10 @@
 
 #include <QString>
 
+#include "window/desktop_services.h"
+
 class QAccessibleInterface;
 class QObject;
-
-#include "window/desktop_services.h"
 
 namespace app {
 

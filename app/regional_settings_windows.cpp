@@ -11,9 +11,9 @@ namespace app {
 namespace {
 
 // Windows announces changed settings in WM_SETTINGCHANGE, which Qt turns into no event.
-class SettingChangeMessages final : public QObject, public QAbstractNativeEventFilter {
+class SettingsChangeMessages final : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit SettingChangeMessages(SettingsChangeWatcher& watcher)
+  explicit SettingsChangeMessages(SettingsChangeWatcher& watcher)
       : QObject(&watcher), watcher_(watcher) {}
 
   bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
@@ -32,7 +32,7 @@ char ReadDecimalSeparator() { return SeparatorFromDecimalPoint(QLocale::system()
 
 void WatchNativeAnnouncements(QCoreApplication& application, SettingsChangeWatcher& watcher) {
   // Owned by the watcher; a native event filter leaves the application when it is destroyed.
-  application.installNativeEventFilter(new SettingChangeMessages(watcher));
+  application.installNativeEventFilter(new SettingsChangeMessages(watcher));
 }
 
 }  // namespace app

@@ -41,6 +41,21 @@ int StoredFontPixelSize(const QObject* element) {
   return element->property("fontPixelSize").toInt();
 }
 
+// The keypad's decimal key types the decimal separator in use, whatever the keyboard layout
+// prints on it, exactly as if that character had been typed. The main keyboard's "." and ","
+// stay what they are. Returns whether the key was handled here.
+bool TypeKeypadSeparator(QLineEdit* field, const QKeyEvent& key) {
+  if (!key.modifiers().testFlag(Qt::KeypadModifier) ||
+      (key.text() != QLatin1String(".") && key.text() != QLatin1String(",")))
+    return false;
+  const QChar separator = QChar::fromLatin1(conversion::DecimalSeparator());
+  if (key.text() == separator) return false;
+  QKeyEvent typed(key.type(), key.key(), key.modifiers(), QString(separator), key.isAutoRepeat(),
+                  ushort(key.count()));
+  field->event(&typed);
+  return true;
+}
+
 }  // namespace
 
 TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent)
@@ -179,21 +194,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-}
-
-// The keypad's decimal key types the decimal separator in use, whatever the keyboard layout
-// prints on it, exactly as if that character had been typed. The main keyboard's "." and ","
-// stay what they are. Returns whether the key was handled here.
-bool TForm1::TypeKeypadSeparator(QLineEdit* field, const QKeyEvent& key) {
-  if (!key.modifiers().testFlag(Qt::KeypadModifier) ||
-      (key.text() != QLatin1String(".") && key.text() != QLatin1String(",")))
-    return false;
-  const QChar separator = QChar::fromLatin1(conversion::DecimalSeparator());
-  if (key.text() == separator) return false;
-  QKeyEvent typed(key.type(), key.key(), key.modifiers(), QString(separator), key.isAutoRepeat(),
-                  ushort(key.count()));
-  field->event(&typed);
-  return true;
 }
 
 // The enter event: only when the window's focused control really changes. Qt repeats
