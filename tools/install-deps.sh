@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14 python3
+  cmake ninja-build g++ clang libclang-rt-dev python3
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   # run
@@ -31,5 +31,10 @@ packages=(
   # and a screen reader
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )
+
+# The code's format is clang-format 14's; only Debian 12 has that version.
+if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
+  packages+=(clang-format-14)
+fi
 
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"
