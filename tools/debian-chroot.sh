@@ -28,7 +28,8 @@ done < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
   'Identifier: Packages' 'Origin: Debian' | sort -u)
 [ ${#sources[@]} -gt 0 ] || { echo "$0: no Debian source in this machine's apt" >&2; exit 1; }
 
-apt_options=()
+# A chroot that lives for one command needs no crash-safe writes, which make dpkg slow.
+apt_options=(--dpkgopt=force-unsafe-io)
 # Unstable's Release file can outlive its Valid-Until date on a mirror that is not kept
 # current; only that chroot's apt is told to accept it.
 [ "$suite" = sid ] && apt_options+=(--aptopt='Acquire::Check-Valid-Until "false"')
