@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/launch_request.h"
 #include "app/message_windows.h"
 #include "app/regional_settings.h"
 #include "app/system_clipboard.h"
@@ -20,7 +21,7 @@ int main(int, char* argv[]) {
   try {
     Form1 = std::make_unique<TForm1>(messages, clipboard);
     app::FollowDesktopSettings(*application, *Form1);
-    Form1->show();
+    app::ShowAsRequested(*Form1, app::ReadLaunchRequest());
   } catch (const std::exception& failure) {
     app::ShowStartupFailure(failure);
     return EXIT_FAILURE;

@@ -156,7 +156,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* const field = watched == Edit1 ? Edit1 : watched == Edit2 ? Edit2 : nullptr;
   switch (event->type()) {
     case QEvent::Show:
-      if (watched == this && !shown_) {
+    case QEvent::WindowStateChange:
+      // A window started minimized is first shown when the user restores it.
+      if (watched == this && !shown_ && isVisible() && !isMinimized()) {
         shown_ = true;
         Run(&TForm1::FormShow, this);
       }
