@@ -6,10 +6,7 @@ class QApplication;
 
 namespace app {
 
-// Captions every message window and the failure box. The converter window has its own.
-inline constexpr char Title[] = "Vaihtovakka";
-
-// Makes the application object with the title and the icon, with Qt's own texts in the
+// Makes the application object with the title (Title) and the icon, with Qt's own texts in the
 // desktop's language (InstallQtTranslations) and with the program's accessible interfaces
 // (InstallAccessibility). Only programName reaches Qt: the program takes no arguments, and
 // Qt's own options (-stylesheet FILE, ...) must not apply. When no display can be opened,

@@ -8,6 +8,7 @@
 #include "app/launch_request.h"
 #include "app/message_windows.h"
 #include "app/regional_settings.h"
+#include "app/settings_changes.h"
 #include "app/system_clipboard.h"
 #include "window/Unit1.h"
 

@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/application.h"
-
 namespace app {
 namespace {
 

@@ -11,6 +11,10 @@ class QObject;
 
 namespace app {
 
+// The program's title: the application's name, and the caption of every message window and
+// of the failure box. The converter window has its own.
+inline constexpr char Title[] = "Vaihtovakka";
+
 // The failure box's text: the message with a full stop added when the message is not empty and
 // its last character's code is greater than that of '.' ("Oops!" and "(see above)" stay).
 QString FailureText(const QString& message);

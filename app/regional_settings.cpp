@@ -1,20 +1,8 @@
 #include "app/regional_settings.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include "conversion/separator.h"
-#include "window/Unit1.h"
 
 namespace app {
-namespace {
-
-bool AnnouncesChangedSettings(QEvent::Type type) {
-  return type == QEvent::LocaleChange || type == QEvent::ThemeChange ||
-         type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange;
-}
-
-}  // namespace
 
 char SeparatorFromDecimalPoint(const QString& decimalPoint) {
   if (decimalPoint.size() != 1 || decimalPoint.front().unicode() > 0xFF) {
@@ -24,30 +12,5 @@ char SeparatorFromDecimalPoint(const QString& decimalPoint) {
 }
 
 void RefreshDecimalSeparator() { conversion::SetDecimalSeparator(ReadDecimalSeparator()); }
-
-SettingsChangeWatcher::SettingsChangeWatcher(QObject* parent) : QObject(parent) {}
-
-void SettingsChangeWatcher::Refresh() {
-  RefreshDecimalSeparator();
-  emit Changed();
-}
-
-// The application itself receives the palette, font and locale announcements; Qt hands a
-// theme change to each top-level window instead, so those count too.
-bool SettingsChangeWatcher::eventFilter(QObject* watched, QEvent* event) {
-  if (AnnouncesChangedSettings(event->type()) &&
-      (watched == QCoreApplication::instance() || watched->isWindowType())) {
-    Refresh();
-  }
-  return false;
-}
-
-void FollowDesktopSettings(QCoreApplication& application, TForm1& form) {
-  // Owned by the form: the application stops asking it once the form is gone.
-  auto* watcher = new SettingsChangeWatcher(&form);
-  application.installEventFilter(watcher);
-  WatchNativeAnnouncements(application, *watcher);
-  QObject::connect(watcher, &SettingsChangeWatcher::Changed, &form, &TForm1::FollowPalette);
-}
 
 }  // namespace app

@@ -29,7 +29,4 @@ char ReadDecimalSeparator() {
   return SeparatorFromDecimalPoint(QLocale(LocaleNameFromEnvironment()).decimalPoint());
 }
 
-// These desktops announce changed settings in Qt events only.
-void WatchNativeAnnouncements(QCoreApplication&, SettingsChangeWatcher&) {}
-
 }  // namespace app

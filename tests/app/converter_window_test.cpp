@@ -5,6 +5,7 @@
 
 #include "app/message_windows.h"
 #include "app/regional_settings.h"
+#include "app/settings_changes.h"
 #include "conversion/conversion.h"
 #include "support/fakes.h"
 #include "support/modal_testing.h"
