@@ -11,6 +11,7 @@
 
 #include "window/amount_text.h"
 #include "window/readable_colours.h"
+#include "window/stored_layout.h"
 
 bool MarkkaActive = false;
 QString SeparatorWord;
@@ -38,7 +39,7 @@ void WriteText(QLineEdit* field, const QString& text) {
 }
 
 int StoredFontPixelSize(const QObject* element) {
-  return element->property("fontPixelSize").toInt();
+  return window::StoredMeasure(*element, "fontPixelSize");
 }
 
 // The keypad's decimal key types the decimal separator in use, whatever the keyboard layout
@@ -80,8 +81,8 @@ TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget
 // apply. Afterwards labels take their text's size and fields their font's height, and the
 // client area is made just large enough for all controls.
 void TForm1::AdaptToScreen() {
-  const int storedPixelsPerInch = property("pixelsPerInch").toInt();
-  const int storedTextHeight = property("textHeight").toInt();
+  const int storedPixelsPerInch = window::StoredMeasure(*this, "pixelsPerInch");
+  const int storedTextHeight = window::StoredMeasure(*this, "textHeight");
 
   int windowFontPixels = StoredFontPixelSize(this);
   const qreal pixelsPerInch = screen()->logicalDotsPerInchY();

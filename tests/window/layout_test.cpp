@@ -5,8 +5,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <climits>
+#include <stdexcept>
 
 #include "support/fakes.h"
+#include "window/stored_layout.h"
 
 class WindowLayout : public QObject {
   Q_OBJECT
@@ -23,6 +25,8 @@ class WindowLayout : public QObject {
   void tabCyclesBetweenTheTwoFieldsOnly();
   void enterAndEscapeStartNothing();
   void aSelectionShowsOnlyWhileTheWindowIsActive();
+  void aStoredMeasureMustBePositive_data();
+  void aStoredMeasureMustBePositive();
 };
 
 void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
@@ -259,6 +263,36 @@ void WindowLayout::aSelectionShowsOnlyWhileTheWindowIsActive() {
   const QImage selectedInactive = form.Edit1->grab().toImage();
   form.Edit1->deselect();
   QCOMPARE(selectedInactive, form.Edit1->grab().toImage());
+}
+
+void WindowLayout::aStoredMeasureMustBePositive_data() {
+  QTest::addColumn<QVariant>("stored");
+  QTest::addColumn<int>("measure");  // 0: rejected
+  QTest::newRow("missing") << QVariant() << 0;
+  QTest::newRow("zero") << QVariant(0) << 0;
+  QTest::newRow("negative") << QVariant(-96) << 0;
+  QTest::newRow("text") << QVariant(QStringLiteral("96 dpi")) << 0;
+  QTest::newRow("positive") << QVariant(96) << 96;
+}
+
+// The window divides by these, so a broken layout stops the window from being made.
+void WindowLayout::aStoredMeasureMustBePositive() {
+  QFETCH(QVariant, stored);
+  QFETCH(int, measure);
+  QObject element;
+  element.setObjectName(QStringLiteral("TForm1"));
+  element.setProperty("pixelsPerInch", stored);
+  if (measure > 0) {
+    QCOMPARE(window::StoredMeasure(element, "pixelsPerInch"), measure);
+    return;
+  }
+  try {
+    window::StoredMeasure(element, "pixelsPerInch");
+    QFAIL("accepted");
+  } catch (const std::logic_error& error) {
+    QCOMPARE(QString::fromUtf8(error.what()),
+             QStringLiteral("The stored layout has no positive pixelsPerInch for TForm1"));
+  }
 }
 
 QTEST_MAIN(WindowLayout)
