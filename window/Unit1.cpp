@@ -133,9 +133,9 @@ void TForm1::FollowPalette() {
 void TForm1::WireHandlers() {
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit1Change, Edit1); });
   connect(Edit2, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit2Change, Edit2); });
-  // Show, enter, click and double-click: eventFilter.
+  // Enter, click and double-click: eventFilter; show: showEvent and changeEvent.
   for (QObject* element :
-       std::initializer_list<QObject*>{this, ui.content, Label1, Label2, Label3, Edit1, Edit2})
+       std::initializer_list<QObject*>{ui.content, Label1, Label2, Label3, Edit1, Edit2})
     element->installEventFilter(this);
 }
 
@@ -153,45 +153,66 @@ bool TForm1::IsClickable(const QObject* element) const {
   return element == ui.content || element == Label1 || element == Label2 || element == Label3;
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShowFirstTime();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ShowFirstTime();
+}
+
+// A window started minimized is first shown when the user restores it.
+void TForm1::ShowFirstTime() {
+  if (shown_ || !isVisible() || isMinimized()) return;
+  shown_ = true;
+  Run(&TForm1::FormShow, this);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  QLineEdit* const field = watched == Edit1 ? Edit1 : watched == Edit2 ? Edit2 : nullptr;
+  if (watched == Edit1 || watched == Edit2)
+    return FieldEvent(static_cast<QLineEdit*>(watched), event);
+  if (IsClickable(watched)) return ClickEvent(watched, event);
+  return false;
+}
+
+// Enter, the keypad's separator and double-click copies.
+bool TForm1::FieldEvent(QLineEdit* field, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::WindowStateChange:
-      // A window started minimized is first shown when the user restores it.
-      if (watched == this && !shown_ && isVisible() && !isMinimized()) {
-        shown_ = true;
-        Run(&TForm1::FormShow, this);
-      }
-      return false;
     case QEvent::FocusIn:
-      if (field) FocusEntered(field, static_cast<QFocusEvent*>(event)->reason());
+      FocusEntered(field, static_cast<QFocusEvent*>(event)->reason());
       return false;
     case QEvent::KeyPress:
-      return field && TypeKeypadSeparator(field, *static_cast<QKeyEvent*>(event));
-    case QEvent::MouseButtonPress:
-      if (!IsClickable(watched)) return false;
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = watched;
+      return TypeKeypadSeparator(field, *static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      // The field selects the word under the pointer first; the copy follows.
+      field->event(event);
+      Run(field == Edit1 ? &TForm1::Edit1DblClick : &TForm1::Edit2DblClick, field);
       return true;
-    case QEvent::MouseButtonDblClick: {
-      const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-      if (field && left) {
-        // The field selects the word under the pointer first; the copy follows.
-        field->event(event);
-        Run(field == Edit1 ? &TForm1::Edit1DblClick : &TForm1::Edit2DblClick, field);
-        return true;
-      }
+    default:
+      return false;
+  }
+}
+
+// A left click, pressed and released on the same background or label, shows the
+// information; every other button press there does nothing.
+bool TForm1::ClickEvent(QObject* target, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = target;
+      return true;
+    case QEvent::MouseButtonDblClick:
       // The second press of a double-click starts no click of its own.
-      return IsClickable(watched);
-    }
+      return true;
     case QEvent::MouseButtonRelease: {
-      if (!IsClickable(watched)) return false;
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) return true;
-      const bool clicked = pressed_ == watched && static_cast<QWidget*>(watched)->rect().contains(
-                                                      mouse->position().toPoint());
+      const bool clicked = pressed_ == target && static_cast<QWidget*>(target)->rect().contains(
+                                                     mouse->position().toPoint());
       pressed_ = nullptr;
-      if (clicked) Run(&TForm1::FormClick, watched);
+      if (clicked) Run(&TForm1::FormClick, target);
       return true;
     }
     default:

@@ -50,6 +50,9 @@ class TForm1 : public QWidget {
   void FollowPalette();
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // The fields' and the click targets' events.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,6 +66,9 @@ class TForm1 : public QWidget {
   bool Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
               conversion::Extended (*convert)(conversion::Extended));
   bool IsClickable(const QObject* element) const;
+  void ShowFirstTime();
+  bool FieldEvent(QLineEdit* field, QEvent* event);
+  bool ClickEvent(QObject* target, QEvent* event);
 
   // The fields' palettes as the stored layout designs them, before FollowPalette.
   QPalette designedPalette1_;
