@@ -39,6 +39,19 @@ class FakeClipboard : public window::Clipboard {
   bool fail = false;
 };
 
+// A point of the window's background, between "mk" and the euro field. The content starts
+// at the window's corner, so the point is the same in the window's and the content's terms.
+inline constexpr QPoint kBackgroundPoint(140, 18);
+
+// The information message that a click on the background or a label shows, with the version
+// that the build gives the window.
+inline QString InformationText() {
+  return QStringLiteral("Vaihtovakka " VAIHTOVAKKA_SHORT_VERSION
+                        " © 2026 Vaihtovakka-projekti\r"
+                        "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
+                        "Muunnoskerroin: 5.94573");
+}
+
 // The converter window with fake desktop services, shown and active.
 struct ShownWindow {
   explicit ShownWindow(char separator) {

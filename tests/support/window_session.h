@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "conversion/conversion.h"
+#include "support/fakes.h"
 #include "window/Unit1.h"
 #include "window/desktop_services.h"
 
@@ -441,7 +442,7 @@ class Session : public window::Messages, public window::Clipboard {
     QWidget* target = Target(command.element);
     QPoint at = target->rect().center();
     if (command.element == Background) {
-      at = QPoint(140, 18);
+      at = kBackgroundPoint;
     } else if (command.element <= Euro) {
       const int inward = command.kind == Kind::DoubleClick ? 13 : 0;
       at.setX(command.place == 0   ? 2 + inward
@@ -511,10 +512,7 @@ class Session : public window::Messages, public window::Clipboard {
         model.Enter(1 - model.active, true);
         break;
       case Kind::ClickElsewhere:
-        model.Notice(
-            QStringLiteral("Vaihtovakka 1.0 © 2026 Vaihtovakka-projekti\r"
-                           "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
-                           "Muunnoskerroin: 5.94573"));
+        model.Notice(InformationText());
         break;
       case Kind::Dismiss:
         model.noticeOpen = false;

@@ -380,7 +380,7 @@ void WindowHandlers::clicksOnLabelsAndBackgroundShowTheInformation() {
   // The background between "mk" and the euro field, or far out in a maximised window.
   const QPoint at = element != QLatin1String("content") ? target->rect().center()
                     : maximised ? target->rect().bottomRight() - QPoint(5, 5)
-                                : QPoint(140, 18);
+                                : kBackgroundPoint;
   QVERIFY(form.childAt(target->mapTo(&form, at)) == target);
   MouseAt(Mouse::Click, target, at, button);
   if (button == Qt::RightButton && qobject_cast<QLineEdit*>(target)) {
@@ -388,11 +388,7 @@ void WindowHandlers::clicksOnLabelsAndBackgroundShowTheInformation() {
     QTRY_VERIFY(QApplication::activePopupWidget());
     QApplication::activePopupWidget()->close();
   }
-  const QString information = QStringLiteral(
-      "Vaihtovakka 1.0 © 2026 Vaihtovakka-projekti\r"
-      "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
-      "Muunnoskerroin: 5.94573");
-  QCOMPARE(window.messages.notices, shows ? QStringList{information} : QStringList());
+  QCOMPARE(window.messages.notices, shows ? QStringList{InformationText()} : QStringList());
   // Nothing else changes.
   QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
   QCOMPARE(form.Edit1->text(), QStringLiteral("29,73"));

@@ -98,7 +98,7 @@ void WindowLayout::backgroundIsTheButtonFaceEverywhere() {
       form.resize(size);
       const QImage image = form.grab().toImage();
       // Between "mk" and the euro field, and far out in the empty area.
-      for (const QPoint& at : {QPoint(140, 18), QPoint(image.width() - 1, image.height() - 1)}) {
+      for (const QPoint& at : {kBackgroundPoint, QPoint(image.width() - 1, image.height() - 1)}) {
         if (!form.childAt(at) || form.childAt(at)->objectName() != QLatin1String("content"))
           continue;
         QCOMPARE(image.pixelColor(at), QColor(200, 10, 10));
