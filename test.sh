@@ -7,10 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 legs=("$@")
 [ ${#legs[@]} -gt 0 ] || legs=(main sanitize cross)
-for leg in "${legs[@]}"; do
-  case $leg in main | sanitize | cross) ;; *) echo "test.sh: no leg $leg (main, sanitize, cross)" >&2; exit 2 ;; esac
-done
-tools/install-deps.sh
+tools/install-deps.sh "${legs[@]}"
 
 # One code format, .clang-format's, as clang-format 14 writes it; other versions format some
 # lines differently, so where version 14 is missing the check is skipped, not failed.

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; does nothing
 # when all of them are there already.
+#   tools/install-deps.sh [LEG...]   the legs of ./test.sh (main, sanitize, cross); all three
+#                                    when none is named
 set -euo pipefail
+legs=("$@")
+[ ${#legs[@]} -gt 0 ] || legs=(main sanitize cross)
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-dev python3 git
+  cmake ninja-build g++ python3 git
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   # run
@@ -25,12 +29,20 @@ packages=(
   lintian man-db
   # the Debian package's build from debian/ and its hardening check (hardening-check)
   debhelper devscripts
-  # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
-  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
   # and a screen reader
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )
+
+for leg in "${legs[@]}"; do
+  case $leg in
+    main) ;;
+    sanitize) packages+=(clang libclang-rt-dev) ;;
+    # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
+    cross) packages+=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user) ;;
+    *) echo "install-deps.sh: no leg $leg (main, sanitize, cross)" >&2; exit 2 ;;
+  esac
+done
 
 # The code's format is clang-format 14's; only Debian 12 has that version.
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
