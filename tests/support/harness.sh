@@ -229,16 +229,26 @@ e2e_find_x_window() {
 
 # Under weston the client logs its protocol on stderr (WAYLAND_DEBUG=client). A window has
 # come up once its toplevel has the title, the first configure is acknowledged and a buffer
-# is attached and committed; its id is the toplevel, such as xdg_toplevel@15.
+# is attached and committed; its id is the toplevel, such as xdg_toplevel@15. Only the
+# requests are read, "-> interface@id.request(arguments)", whatever stands before the arrow:
+# libwayland 1.23 adds the queue's name there and writes interface#id.
 e2e_find_wayland_window() {
   awk -v title="$1" '
-    /xdg_toplevel@[0-9]+\.set_title\(/ && index($0, ".set_title(\"" title "\")") {
-      match($0, /xdg_toplevel@[0-9]+/)
-      toplevel = substr($0, RSTART, RLENGTH)
+    !match($0, /-> [A-Za-z0-9_]+[@#][0-9]+\.[A-Za-z0-9_]+\(.*\)$/) { next }
+    {
+      call = substr($0, RSTART + 3, RLENGTH - 3)
+      split(call, name, /[@#.(]/)
+      interface = name[1]; object = name[1] "@" name[2]; request = name[3]
+      arguments = substr(call, index(call, "(") + 1, length(call) - index(call, "(") - 1)
     }
-    toplevel && /-> xdg_surface@[0-9]+\.ack_configure/ { configured = 1 }
-    configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
-    attached && /-> wl_surface@[0-9]+\.commit\(\)/ { print toplevel; found = 1; exit }
+    interface == "xdg_toplevel" && request == "set_title" && arguments == "\"" title "\"" {
+      toplevel = object
+    }
+    toplevel && interface == "xdg_surface" && request == "ack_configure" { configured = 1 }
+    configured && interface == "wl_surface" && request == "attach" && arguments ~ /^wl_buffer[@#]/ {
+      attached = 1
+    }
+    attached && interface == "wl_surface" && request == "commit" { print toplevel; found = 1; exit }
     END { exit !found }' "$E2E_TMP/app.err"
 }
 
