@@ -179,7 +179,21 @@ e2e_weston_screenshot() {
 # e2e_pixels_off_background FILE: how many pixels of the screenshot are not the desktop.
 e2e_pixels_off_background() {
   convert "$1" -fill "$E2E_WESTON_BACKGROUND" -colorize 100% "$E2E_TMP/plain.png"
-  compare -metric AE -fuzz 10% "$1" "$E2E_TMP/plain.png" null: 2>&1 || true
+  e2e_differing_pixels "$1" "$E2E_TMP/plain.png" 10%
+}
+
+# e2e_differing_pixels IMAGE IMAGE [TOLERANCE]: how many pixels of two images of one size
+# differ in some colour channel by more than TOLERANCE, a percentage of the channel's range
+# (none by default). Counted from the images' difference: compare -metric AE counts such
+# pixels in ImageMagick 6.9.11 and 7.1.1 but sums their distortion in 7.1.2.
+e2e_differing_pixels() {
+  local sizes
+  sizes=$(identify -format '%wx%h\n' "$1" "$2") || fail "cannot read $1 or $2"
+  [ "$(sort -u <<<"$sizes" | wc -l)" -eq 1 ] || fail "$1 and $2 differ in size:" $sizes
+  # -precision: a large count in digits, not in exponent form
+  convert "$1" "$2" -alpha off -compose difference -composite -separate \
+    -evaluate-sequence max -threshold "${3:-0}" -precision 15 \
+    -format '%[fx:round(mean * w * h)]' info: || fail "cannot compare $1 with $2"
 }
 
 # e2e_launch LOCALE PROGRAM [VAR=VALUE...]: starts PROGRAM with LC_ALL=LOCALE and the extra
