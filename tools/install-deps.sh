@@ -28,8 +28,8 @@ packages=(
   # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
-  # and a screen reader
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
+  # a screen reader, and script to give it a terminal (no longer essential after Debian 13)
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils
 )
 
 # The code's format is clang-format 14's; only Debian 12 has that version.

@@ -37,7 +37,11 @@ without_punctuation() { tr -d '.,;:!?'; }
 orca_expect_saying "Screen reader on"
 e2e_launch fi_FI.UTF-8 "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 window=$(e2e_wait_window)
-orca_expect_saying "$E2E_TITLE frame"
+# Orca 43 and 48 say the window's role after its name; Orca 51 leaves it out when it goes
+# on to the focused field inside.
+frame=" frame"
+dpkg --compare-versions "$(dpkg-query --showformat='${Version}' --show orca)" ge 51 && frame=
+orca_expect_saying "$E2E_TITLE$frame"
 orca_expect_saying "euro text"
 
 e2e_type "$window" 5
