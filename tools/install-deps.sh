@@ -23,8 +23,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # the package check and the manual page
   lintian man-db
-  # the Debian package's build from debian/ and its hardening check (hardening-check)
-  debhelper devscripts
+  # the Debian package's build from debian/ (dpkg-buildpackage asks for build-essential) and
+  # its hardening check (hardening-check)
+  build-essential debhelper devscripts
   # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
