@@ -45,9 +45,10 @@ void ReleaseHeldMessages() {
   heldMessages.clear();
 }
 
-// Qt 6.4 tells of a platform plugin that cannot start (no display, or DISPLAY naming a server
+// Qt tells of a platform plugin that cannot start (no display, or DISPLAY naming a server
 // that does not answer) only in this fatal message, from inside the application object's
 // constructor, and aborts right after: there is no status or exception to test instead.
+// Its wording checked on Qt 6.4.2, 6.8.2 and 6.11.2.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     if (text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {

@@ -27,11 +27,12 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # the package check and the manual page
   lintian man-db
-  # the Debian package's build from debian/ and its hardening check (hardening-check)
-  debhelper devscripts
+  # the Debian package's build from debian/ (dpkg-buildpackage asks for build-essential) and
+  # its hardening check (hardening-check)
+  build-essential debhelper devscripts
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
-  # and a screen reader
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
+  # a screen reader, and script to give it a terminal (no longer essential after Debian 13)
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils
 )
 
 for leg in "${legs[@]}"; do

@@ -72,8 +72,12 @@ Span PieceAfter(const std::vector<int>& edges, Span piece) {
 }
 
 // What Qt's own line edit interface tells, but with text-at-offset questions answered for
-// every offset and kind of piece, so that a screen reader never hangs the program.
-// Qt 6.4.2's line edit interface never returns for the word or sentence at the text's end.
+// every offset and kind of piece, so that a screen reader never hangs the program. Qt's
+// own never returns when asked for the word or sentence at the text's end in Qt 6.4.2 and
+// 6.8.2. Qt 6.11.2's returns, yet it answers that the caret at the end stands in no word
+// or sentence, gives offsets of -1 for the empty piece before the start and after the
+// end, and takes a point inside a character's rectangle for the character before it. So
+// the fields have this interface on every Qt version.
 // Qt's class is not public, so this one stands on QAccessibleWidget and the field's own
 // public functions.
 class AccessibleField final : public QAccessibleWidget,

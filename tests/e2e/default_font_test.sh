@@ -25,8 +25,8 @@ for configuration in "$@"; do
   if [ -z "$first" ]; then
     first=$shot
   else
-    differing=$(compare -metric AE "$first" "$shot" null: 2>&1) || true
-    [ "$differing" = 0 ] ||
+    differing=$(e2e_differing_pixels "$first" "$shot")
+    [ "$differing" -eq 0 ] ||
       fail "$(basename "$shot") differs from $(basename "$first") in $differing pixels"
   fi
 done

@@ -17,32 +17,44 @@ script --quiet --flush --command "orca --debug-file /dev/stdout" "$E2E_TMP/orca.
   >/dev/null 2>"$E2E_TMP/script.err" </dev/null &
 E2E_PIDS+=($!)
 
-orca_log_after() { sed -n "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
+# orca_log_after REGEX: the log from the first line matching the extended REGEX on.
+orca_log_after() { sed -En "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
 
-# orca_expect_saying TEXT [AFTER]: waits until Orca says exactly TEXT, after a log line
-# matching AFTER when given.
+# orca_expect_saying WORDS [AFTER]: waits until Orca says exactly WORDS, after a log line
+# matching AFTER when given. The words count, not the punctuation between and after them:
+# Orca 43 says "Dide-Dodiru-Raza frame." where Orca 48 says "Dide-Dodiru-Raza frame".
 orca_expect_saying() {
   poll "$E2E_WAIT" orca_said "$@" ||
     fail "Orca did not say \"$1\"; it said: $(grep "SPEECH OUTPUT" "$E2E_TMP/orca.log" | tail -5)" \
       "$(cat "$E2E_TMP/script.err")"
 }
-orca_said() { orca_log_after "${2:-.}" | grep -F "SPEECH OUTPUT: '$1'" >/dev/null; }
+orca_said() {
+  orca_log_after "${2:-.}" | without_punctuation |
+    grep -F "SPEECH OUTPUT '$(without_punctuation <<<"$1")'" >/dev/null
+}
+without_punctuation() { tr -d '.,;:!?'; }
 
-orca_expect_saying "Screen reader on."
+orca_expect_saying "Screen reader on"
 e2e_launch fi_FI.UTF-8 "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 window=$(e2e_wait_window)
-orca_expect_saying "$E2E_TITLE frame."
-orca_expect_saying "euro text."
+# Orca 43 and 48 say the window's role after its name; Orca 51 leaves it out when it goes
+# on to the focused field inside.
+frame=" frame"
+dpkg --compare-versions "$(dpkg-query --showformat='${Version}' --show orca)" ge 51 && frame=
+orca_expect_saying "$E2E_TITLE$frame"
+orca_expect_saying "euro text"
 
 e2e_type "$window" 5
 e2e_key "$window" Home
 # Orca tells a word move from a character move by the modifiers held when the caret moves:
-# Ctrl stays down until Orca has taken the move as one by word.
+# Ctrl stays down until Orca has taken the move as one by word. Its debug log is the only
+# place that says so, in words of its own: Orca 43's first, then Orca 48's and 51's.
+word_move='Presenting result of word nav|text-caret-moved .*NAVIGATION_BY_WORD'
 xdotool keydown Control_L key Right
-poll "$E2E_WAIT" grep -q "Presenting result of word nav" "$E2E_TMP/orca.log" ||
+poll "$E2E_WAIT" grep -Eq "$word_move" "$E2E_TMP/orca.log" ||
   fail "Orca did not take Ctrl+Right as a move by word"
 xdotool keyup Control_L
-orca_expect_saying 5 "Presenting result of word nav"
+orca_expect_saying 5 "$word_move"
 
 e2e_type "$window" 6  # at the end: 56 euros
 e2e_click_on "$window" markka_field 2

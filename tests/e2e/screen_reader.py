@@ -28,6 +28,17 @@ MESSAGE_TITLE = os.environ["E2E_MESSAGE_TITLE"]
 HINT = "2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen"
 NOTICE = "vain numeroita tai desimaalipilkku eurokenttään!"
 FIELDS = {"markka": "29,73", "euro": "5"}  # name: text after "5" in the euro field, under fi_FI
+# Every kind of piece a text can be asked for by. Named one by one: the enumeration of
+# at-spi2-core 2.62 also holds LAST_DEFINED, the number of kinds, which is none of them.
+BOUNDARIES = (
+    Atspi.TextBoundaryType.CHAR,
+    Atspi.TextBoundaryType.WORD_START,
+    Atspi.TextBoundaryType.WORD_END,
+    Atspi.TextBoundaryType.SENTENCE_START,
+    Atspi.TextBoundaryType.SENTENCE_END,
+    Atspi.TextBoundaryType.LINE_START,
+    Atspi.TextBoundaryType.LINE_END,
+)
 
 
 def fail(message):
@@ -142,7 +153,7 @@ def check_text_questions(field):
         ("text after", Atspi.Text.get_text_after_offset),
     )
     answers = []
-    for boundary in Atspi.TextBoundaryType.__enum_values__.values():
+    for boundary in BOUNDARIES:
         for offset in range(len(text) + 1):
             wanted = expected_pieces(text, boundary, offset)
             for (question_name, question), (start, end) in zip(questions, wanted):

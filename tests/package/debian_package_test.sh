@@ -83,7 +83,7 @@ metainfo_files=("$root"/usr/share/metainfo/*.xml)
 [ ${#metainfo_files[@]} -eq 1 ] && [ -f "${metainfo_files[0]}" ] || fail "expected one metainfo file"
 desktop_entry=${desktop_entries[0]}
 desktop-file-validate "$desktop_entry"
-appstreamcli validate --no-net "${metainfo_files[0]}"
+"$(dirname "$0")/metainfo_test.sh" "${metainfo_files[0]}"
 # The tree as installed: the metainfo's launchable names the desktop entry, and its icon exists.
 appstreamcli validate-tree --no-net "$root"
 

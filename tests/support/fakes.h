@@ -93,13 +93,22 @@ inline void AddScrollBarRows() {
   QTest::newRow("with scroll bars") << true;
 }
 
-// Mouse input as the window system delivers it, at a point of a control.
+// Mouse input as the window system delivers it, at a point of a control. A window learns
+// that the pointer is over it from an enter event, which a window system sends when the
+// pointer moves in or the window comes up under it. Qt Test sends none, and a move to
+// where the pointer already rests is no move: a window shown where the last one was
+// clicked would not know which control the pointer is over, and Qt 6.11 then gives a
+// right-click's context menu to none.
 enum class Mouse { Click, Press, Release, DoubleClick };
 inline void MouseAt(Mouse action, QWidget* control, QPoint at,
                     Qt::MouseButton button = Qt::LeftButton) {
   QWidget* top = control->window();
   QWindow* window = top->windowHandle();
   const QPoint position = control->mapTo(top, at);
+  if (!top->underMouse()) {
+    QEnterEvent enter(position, position, window->mapToGlobal(QPointF(position)));
+    QCoreApplication::sendEvent(window, &enter);
+  }
   switch (action) {
     case Mouse::Click:
       QTest::mouseClick(window, button, {}, position);

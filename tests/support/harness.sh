@@ -179,7 +179,21 @@ e2e_weston_screenshot() {
 # e2e_pixels_off_background FILE: how many pixels of the screenshot are not the desktop.
 e2e_pixels_off_background() {
   convert "$1" -fill "$E2E_WESTON_BACKGROUND" -colorize 100% "$E2E_TMP/plain.png"
-  compare -metric AE -fuzz 10% "$1" "$E2E_TMP/plain.png" null: 2>&1 || true
+  e2e_differing_pixels "$1" "$E2E_TMP/plain.png" 10%
+}
+
+# e2e_differing_pixels IMAGE IMAGE [TOLERANCE]: how many pixels of two images of one size
+# differ in some colour channel by more than TOLERANCE, a percentage of the channel's range
+# (none by default). Counted from the images' difference: compare -metric AE counts such
+# pixels in ImageMagick 6.9.11 and 7.1.1 but sums their distortion in 7.1.2.
+e2e_differing_pixels() {
+  local sizes
+  sizes=$(identify -format '%wx%h\n' "$1" "$2") || fail "cannot read $1 or $2"
+  [ "$(sort -u <<<"$sizes" | wc -l)" -eq 1 ] || fail "$1 and $2 differ in size:" $sizes
+  # -precision: a large count in digits, not in exponent form
+  convert "$1" "$2" -alpha off -compose difference -composite -separate \
+    -evaluate-sequence max -threshold "${3:-0}" -precision 15 \
+    -format '%[fx:round(mean * w * h)]' info: || fail "cannot compare $1 with $2"
 }
 
 # e2e_launch LOCALE PROGRAM [VAR=VALUE...]: starts PROGRAM with LC_ALL=LOCALE and the extra
@@ -229,16 +243,26 @@ e2e_find_x_window() {
 
 # Under weston the client logs its protocol on stderr (WAYLAND_DEBUG=client). A window has
 # come up once its toplevel has the title, the first configure is acknowledged and a buffer
-# is attached and committed; its id is the toplevel, such as xdg_toplevel@15.
+# is attached and committed; its id is the toplevel, such as xdg_toplevel@15. Only the
+# requests are read, "-> interface@id.request(arguments)", whatever stands before the arrow:
+# libwayland 1.23 adds the queue's name there and writes interface#id.
 e2e_find_wayland_window() {
   awk -v title="$1" '
-    /xdg_toplevel@[0-9]+\.set_title\(/ && index($0, ".set_title(\"" title "\")") {
-      match($0, /xdg_toplevel@[0-9]+/)
-      toplevel = substr($0, RSTART, RLENGTH)
+    !match($0, /-> [A-Za-z0-9_]+[@#][0-9]+\.[A-Za-z0-9_]+\(.*\)$/) { next }
+    {
+      call = substr($0, RSTART + 3, RLENGTH - 3)
+      split(call, name, /[@#.(]/)
+      interface = name[1]; object = name[1] "@" name[2]; request = name[3]
+      arguments = substr(call, index(call, "(") + 1, length(call) - index(call, "(") - 1)
     }
-    toplevel && /-> xdg_surface@[0-9]+\.ack_configure/ { configured = 1 }
-    configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
-    attached && /-> wl_surface@[0-9]+\.commit\(\)/ { print toplevel; found = 1; exit }
+    interface == "xdg_toplevel" && request == "set_title" && arguments == "\"" title "\"" {
+      toplevel = object
+    }
+    toplevel && interface == "xdg_surface" && request == "ack_configure" { configured = 1 }
+    configured && interface == "wl_surface" && request == "attach" && arguments ~ /^wl_buffer[@#]/ {
+      attached = 1
+    }
+    attached && interface == "wl_surface" && request == "commit" { print toplevel; found = 1; exit }
     END { exit !found }' "$E2E_TMP/app.err"
 }
 
