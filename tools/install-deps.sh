@@ -24,6 +24,8 @@ packages=(
   x11-xkb-utils xkb-data x11-xserver-utils
   # a dark colour scheme for the end-to-end test of the amounts' contrast
   qt6ct
+  # the README's pictures, optimised losslessly (tools/screenshots.sh)
+  optipng
   desktop-file-utils appstream dpkg-dev file
   # the package check and the manual page
   lintian man-db

@@ -35,13 +35,7 @@ contrast() {
 }
 
 e2e_start_x
-mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
-[Appearance]
-color_scheme_path=$scheme
-custom_palette=true
-style=Fusion
-CONF
+e2e_qt6ct "$scheme"
 e2e_launch fi_FI.UTF-8 "$program" QT_QPA_PLATFORMTHEME=qt6ct
 window=$(e2e_wait_window)
 

@@ -90,11 +90,11 @@ e2e_private_environment() {
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 }
 
-# Starts Xvfb on a free display (it names the display once it accepts clients) and
-# openbox; returns once openbox manages the screen. Without a window manager Qt never
-# activates its window here. -noreset: by default the server resets whenever its last
-# client leaves, and a client connecting meanwhile (openbox, as the polls come and go)
-# is turned away.
+# e2e_start_x [OPENBOX_OPTION...]: starts Xvfb on a free display (it names the display once
+# it accepts clients) and openbox with the options given; returns once openbox manages the
+# screen. Without a window manager Qt never activates its window here. -noreset: by default
+# the server resets whenever its last client leaves, and a client connecting meanwhile
+# (openbox, as the polls come and go) is turned away.
 e2e_start_x() {
   e2e_private_environment
   local number="$E2E_TMP/display"
@@ -104,7 +104,7 @@ e2e_start_x() {
   poll "$E2E_WAIT" test -s "$number" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
   export DISPLAY=":$(head -n1 "$number")"
 
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  openbox --sm-disable "$@" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
 
   # The first synthetic key tells openbox of a new keyboard, and it drops and retakes its
@@ -365,6 +365,18 @@ e2e_painted() {
   local colours
   colours=$(import -window "$1" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null) || return 1
   ((colours > 8))
+}
+
+# e2e_qt6ct [SCHEME]: qt6ct's settings for a program started with QT_QPA_PLATFORMTHEME=qt6ct:
+# the Fusion style, as without qt6ct; the colour scheme file SCHEME, if given; and a caret
+# that does not blink, so that a screenshot does not depend on the moment it is taken.
+e2e_qt6ct() {
+  mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+  {
+    printf '[Appearance]\nstyle=Fusion\n'
+    [ -z "${1:-}" ] || printf 'color_scheme_path=%s\ncustom_palette=true\n' "$1"
+    printf '[Interface]\ncursor_flash_time=0\n'
+  } >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
 }
 
 # e2e_close ID: closes the window as a user does, Alt+F4 to the window manager, and
