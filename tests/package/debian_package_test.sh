@@ -42,10 +42,12 @@ deb=$work/first/vaihtovakka_${version}_$arch.deb
 lintian --fail-on error,warning "$work/first/vaihtovakka_${version}_$arch.changes" ||
   fail "lintian found errors or warnings"
 
-# shlibdeps names the Qt and C++ runtime packages; the fonts and Qt's translations are ours.
+# shlibdeps names the Qt and C++ runtime packages (Qt's core library with the t64 suffix of
+# the 64-bit time transition from Debian 13 on); the fonts and Qt's translations are ours.
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6core6 libc6; do
+for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6widgets6 \
+  'libqt6core6(t64)?' libc6; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 
@@ -57,8 +59,13 @@ program=$root/usr/bin/vaihtovakka
 # the linker rightly leaves it off the program and hardening-check reports it missing; and
 # it finds stack-clash checks only in functions with large frames, which the program has
 # none of. What the package controls is that its own code is compiled with both: every
-# compilation unit in the debug symbols names the two options.
-hardening-check --nocfprotection "$program" || fail "the program lacks some of the hardening"
+# compilation unit in the debug symbols names the two options. Branch protection is arm64's;
+# hardening-check asks for it on every processor from Debian 13 on (Debian 12's knows none).
+unchecked=(--nocfprotection)
+if [ "$arch" != arm64 ] && hardening-check --help | grep -q -- --nobranchprotection; then
+  unchecked+=(--nobranchprotection)
+fi
+hardening-check "${unchecked[@]}" "$program" || fail "the program lacks some of the hardening"
 symbols=$work/symbols
 dpkg-deb -x "$work/first/vaihtovakka-dbgsym_${version}_$arch.deb" "$symbols"
 producers=$(find "$symbols" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
