@@ -62,7 +62,8 @@ program=$root/usr/bin/vaihtovakka
 # compilation unit in the debug symbols names the two options. Branch protection is arm64's;
 # hardening-check asks for it on every processor from Debian 13 on (Debian 12's knows none).
 unchecked=(--nocfprotection)
-if [ "$arch" != arm64 ] && hardening-check --help | grep -q -- --nobranchprotection; then
+# hardening-check --help ends with status 1, so its text is read before it is searched.
+if [ "$arch" != arm64 ] && grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1 || true)"; then
   unchecked+=(--nobranchprotection)
 fi
 hardening-check "${unchecked[@]}" "$program" || fail "the program lacks some of the hardening"
