@@ -67,10 +67,12 @@ configure=(
   -DQT_UNITY_BUILD=ON
   # The program draws without OpenGL.
   -DINPUT_opengl=no -DFEATURE_opengl=OFF
-  # Fonts found and drawn by GDI, as the window's layout was measured: with DirectWrite 3
-  # Qt 6.8 finds fonts through DirectWrite, which knows no bitmap fonts such as the window's
-  # MS Sans Serif, and with Direct2D it may draw them with DirectWrite.
-  -DFEATURE_directwrite3=OFF -DFEATURE_direct2d=OFF
+  # Fonts found by GDI, as the window's layout was measured: with DirectWrite 3, Qt 6.8
+  # finds them through DirectWrite, which knows no bitmap fonts such as the window's
+  # MS Sans Serif.
+  -DFEATURE_directwrite3=OFF
+  # No Direct2D platform plugin: the program runs on the Windows one.
+  -DFEATURE_direct2d1_1=OFF
   # Debian's source lacks the tablet library's header.
   -DFEATURE_tabletevent=OFF
   -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
