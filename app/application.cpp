@@ -29,6 +29,7 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   // The name under which the desktop entry, the icon and the metainfo are installed.
   QGuiApplication::setDesktopFileName(QStringLiteral(VAIHTOVAKKA_DESKTOP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vaihtovakka.png")));
+  UseStyleThatFitsLayout();
   InstallQtTranslations(*application);
   InstallAccessibility();
   return application;

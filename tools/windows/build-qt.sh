@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds a minimal Qt for 64-bit Windows from Debian's qt6-base source with Debian's
-# MinGW-w64, once per machine, and prints the installed prefix on its last line. It first
-# installs what install-deps.sh lists, also when the Qt is there already, so that test.sh
-# needs no second run of it.
+# Builds a minimal Qt for 64-bit Windows from the qt6-base source of the machine's Debian
+# release with that release's MinGW-w64, once per machine, and prints the installed prefix
+# on its last line. test.sh runs it on Debian 13. It first installs what install-deps.sh
+# lists, also when the Qt is there already, so that test.sh needs no second run of it.
+#   tools/windows/build-qt.sh
 #
 # The prefix is ${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka/<Qt version>-<toolchain>.
 # A stamp file written after the installation marks it complete; a complete prefix is
@@ -27,27 +28,29 @@ if [ -f "$stamp" ]; then
   exit 0
 fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
-# apt-get source needs a deb-src entry; add one for each Debian suite the machine uses.
-if [ -z "$(apt-get indextargets 'Identifier: Sources')" ]; then
-  echo "Adding deb-src entries for the configured Debian mirror" >&2
-  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' 'Origin: Debian' |
-    sort -u |
-    while read -r uri suite component; do
-      printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n' \
-        "$uri" "$suite" "$component"
-    done | "${as_root[@]}" tee /etc/apt/sources.list.d/vaihtovakka-deb-src.sources >/dev/null
-  "${as_root[@]}" apt-get update >&2
-fi
+# apt-get source needs deb-src entries. It gets its own, one for each Debian suite the
+# machine uses, in a configuration of its own in the cache: the machine's apt stays as it is.
+apt_sources=$cache/apt-sources
+mkdir -p "$apt_sources/lists/partial"
+apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' 'Origin: Debian' |
+  sort -u |
+  while read -r uri suite component; do
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite $component"
+  done >"$apt_sources/sources.list"
+private_apt=(
+  -o Dir::Etc::sourcelist="$apt_sources/sources.list" -o Dir::Etc::sourceparts=-
+  -o Dir::State::Lists="$apt_sources/lists"
+  # The machine's own package caches are left alone too.
+  -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+)
 
 mkdir -p "$work"
 cd "$work"
 upstream_version=${qt_version%%-*}
 source_dir=$work/qt6-base-$upstream_version
 if [ ! -d "$source_dir" ]; then
-  apt-get source --only-source "qt6-base=$qt_version" >&2
+  apt-get "${private_apt[@]}" update >&2
+  apt-get "${private_apt[@]}" source --only-source "qt6-base=$qt_version" >&2
 fi
 
 configure=(
@@ -60,11 +63,17 @@ configure=(
   -DQT_BUILD_TESTS=OFF
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-  # Without both, the Windows platform plugin does not compile.
+  # Each compiler run takes a batch of sources: about half the time on two cores.
+  -DQT_UNITY_BUILD=ON
+  # The program draws without OpenGL.
   -DINPUT_opengl=no -DFEATURE_opengl=OFF
-  # Without both, the Windows platform plugin does not link.
-  -DFEATURE_directwrite3=OFF -DFEATURE_direct2d=OFF
-  # Debian's source lacks the tablet header.
+  # Fonts found by GDI, as the window's layout was measured: with DirectWrite 3, Qt 6.8
+  # finds them through DirectWrite, which knows no bitmap fonts such as the window's
+  # MS Sans Serif.
+  -DFEATURE_directwrite3=OFF
+  # No Direct2D platform plugin: the program runs on the Windows one.
+  -DFEATURE_direct2d1_1=OFF
+  # Debian's source lacks the tablet library's header.
   -DFEATURE_tabletevent=OFF
   -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF

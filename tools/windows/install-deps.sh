@@ -10,8 +10,8 @@ packages=(
   librsvg2-bin icoutils
   # unit tests and the installer
   googletest nsis
-  # the portable zip
-  python3
+  # the portable zip; git gives the deployed files the last commit's time
+  python3 git
   # running and driving the program
   wine wine64 xvfb openbox xdotool xclip x11-utils imagemagick
   # legible fonts in the prefix: Wine's own, and Liberation Sans for Arial

@@ -42,7 +42,7 @@ key_exists() { timeout "$E2E_WAIT" wine reg query "$1" >/dev/null 2>&1; }
 timeout "$setup_wait" wine "$setup" /S || fail "the silent install failed"
 for file in vaihtovakka.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-  platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+  platforms/qwindows.dll styles/qmodernwindowsstyle.dll; do
   [ -f "$folder/$file" ] || fail "the install has no $file in $installed"
 done
 [ "$(requested_level "$folder/uninstall.exe")" = asInvoker ] ||

@@ -4,10 +4,17 @@
 # under Wine with a private prefix made afresh in the build tree: the core's unit tests, the
 # program driven through X, the installer's round trip and the portable zip; then builds
 # them again elsewhere and compares the bytes. Build tree: build-windows/ beside the sources.
+# All of it takes Debian 13's MinGW-w64, Qt and Wine: on another release it runs in a fresh
+# Debian 13 chroot, where the tree keeps its path.
+#   tools/windows/test.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-windows
+
+if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != trixie ]; then
+  exec "$root/tools/debian-chroot.sh" trixie "$root" tools/windows/test.sh
+fi
 
 # build-qt.sh installs every package this run needs before it looks for the Qt.
 qt=$("$here/build-qt.sh" | tail -n1)

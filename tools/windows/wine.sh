@@ -34,6 +34,12 @@ REG
   wine_stop
 }
 
+# wine_windows_version VERSION: the Windows version the prefix reports to its programs,
+# such as win10 or win11.
+wine_windows_version() {
+  timeout 60 wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null
+}
+
 # wine_stop: ends every process of the prefix, and its server.
 wine_stop() { timeout 30 wineserver -k 2>/dev/null || true; }
 
