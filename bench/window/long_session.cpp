@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "offscreen.h"
-#include "support/window_session.h"
+#include "support/session.h"
+#include "support/session_generator.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <QApplication>
 #include <iostream>
 
-#include "support/window_session.h"
+#include "support/session.h"
+#include "support/session_generator.h"
 
 namespace {
 
