@@ -2,17 +2,19 @@
 # Runs chosen tests of a build tree several times with busy processes beside them, as on a
 # shared CI machine, and prints each test's failures out of the runs and its slowest run.
 # Exits 1 when any test failed in any run. Not part of ./test.sh.
-#   tools/stability.sh [-L LABELS] [-n RUNS] [-k BUSY] [-j JOBS] [BUILD_DIR]
-# Defaults: -L 'widget|e2e' -n 5 -k 2 -j 2, build/.
+#   tools/stability.sh [-L LABELS] [-R NAMES] [-n RUNS] [-k BUSY] [-j JOBS] [BUILD_DIR]
+# Defaults: -L 'widget|e2e' -n 5 -k 2 -j 2, build/. -R keeps, of those, the tests whose names
+# match the regular expression NAMES.
 set -euo pipefail
-labels='widget|e2e' runs=5 busy=2 jobs=2
-while getopts 'L:n:k:j:' option; do
+labels='widget|e2e' names=. runs=5 busy=2 jobs=2
+while getopts 'L:R:n:k:j:' option; do
   case $option in
     L) labels=$OPTARG ;;
+    R) names=$OPTARG ;;
     n) runs=$OPTARG ;;
     k) busy=$OPTARG ;;
     j) jobs=$OPTARG ;;
-    *) sed -n '5,6p' "$0" >&2; exit 2 ;;
+    *) sed -n '5,7p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -32,8 +34,8 @@ for ((index = 0; index < busy; index++)); do
 done
 
 for ((run = 1; run <= runs; run++)); do
-  echo "Run $run of $runs: ctest -L '$labels' -j $jobs beside $busy busy processes"
-  ctest --test-dir "$build" -L "$labels" -j "$jobs" --output-on-failure \
+  echo "Run $run of $runs: ctest -L '$labels' -R '$names' -j $jobs beside $busy busy processes"
+  ctest --test-dir "$build" -L "$labels" -R "$names" -j "$jobs" --output-on-failure \
     --output-junit "$results/run-$run.xml" >"$results/run-$run.log" 2>&1 || true
   grep -E '^[0-9]+% tests passed' "$results/run-$run.log" || tail -n 5 "$results/run-$run.log"
 done

@@ -17,17 +17,26 @@ E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS
 # Starts the accessibility bus as a desktop session does, once the harness has made its
 # private environment (which clears the session bus's address; this brings it back).
 # Until the launcher holds its name nothing may ask for it: the session bus would start a
-# second launcher of its own.
+# second launcher of its own. It takes the name once the bus it started runs, and ends
+# where that bus cannot start, so the wait is for one or the other.
 e2e_start_atspi() {
   export DBUS_SESSION_BUS_ADDRESS=$E2E_SESSION_BUS
   local launcher=/usr/libexec/at-spi-bus-launcher
   [ -x "$launcher" ] || fail "no $launcher: tools/install-deps.sh installs at-spi2-core"
   "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-  E2E_PIDS+=($!)
-  poll "$E2E_WAIT" e2e_atspi_launcher_ready ||
-    e2e_skip "the AT-SPI bus launcher did not start: $(cat "$E2E_TMP/atspi.log")"
-  poll "$E2E_WAIT" e2e_atspi_bus_up ||
+  E2E_ATSPI_LAUNCHER=$!
+  E2E_PIDS+=("$E2E_ATSPI_LAUNCHER")
+  e2e_atspi_wait e2e_atspi_launcher_ready
+  e2e_atspi_wait e2e_atspi_bus_up
+}
+
+# e2e_atspi_wait COMMAND...: waits until COMMAND succeeds; skips the script once the launcher
+# has ended without that.
+e2e_atspi_wait() {
+  e2e_wait_on "$E2E_ATSPI_LAUNCHER" "$@" && return
+  e2e_gone "$E2E_ATSPI_LAUNCHER" &&
     e2e_skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
+  fail "the AT-SPI bus launcher neither started the bus nor ended: $(cat "$E2E_TMP/atspi.log")"
 }
 
 e2e_bus_call() { dbus-send --session --print-reply=literal "$@" 2>/dev/null; }

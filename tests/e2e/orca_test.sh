@@ -15,7 +15,8 @@ e2e_start_atspi
 # what it shows in the log file.
 script --quiet --flush --command "orca --debug-file /dev/stdout" "$E2E_TMP/orca.log" \
   >/dev/null 2>"$E2E_TMP/script.err" </dev/null &
-E2E_PIDS+=($!)
+orca=$!
+E2E_PIDS+=("$orca")
 
 # orca_log_after REGEX: the log from the first line matching the extended REGEX on.
 orca_log_after() { sed -En "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
@@ -23,10 +24,17 @@ orca_log_after() { sed -En "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
 # orca_expect_saying WORDS [AFTER]: waits until Orca says exactly WORDS, after a log line
 # matching AFTER when given. The words count, not the punctuation between and after them:
 # Orca 43 says "Dide-Dodiru-Raza frame." where Orca 48 says "Dide-Dodiru-Raza frame".
+# Orca, a Python program, starts and answers as fast as a busy machine lets it: the wait
+# lasts while it runs.
 orca_expect_saying() {
-  poll "$E2E_WAIT" orca_said "$@" ||
+  e2e_wait_on "$orca" orca_said "$@" ||
     fail "Orca did not say \"$1\"; it said: $(grep "SPEECH OUTPUT" "$E2E_TMP/orca.log" | tail -5)" \
-      "$(cat "$E2E_TMP/script.err")"
+      "$(orca_ended)" "$(cat "$E2E_TMP/script.err")"
+}
+# What Orca showed last, once it has ended.
+orca_ended() {
+  e2e_gone "$orca" || return 0
+  echo "Orca ended, showing last: $(tail -n 3 "$E2E_TMP/orca.log")"
 }
 orca_said() {
   orca_log_after "${2:-.}" | without_punctuation |
@@ -51,8 +59,8 @@ e2e_key "$window" Home
 # place that says so, in words of its own: Orca 43's first, then Orca 48's and 51's.
 word_move='Presenting result of word nav|text-caret-moved .*NAVIGATION_BY_WORD'
 xdotool keydown Control_L key Right
-poll "$E2E_WAIT" grep -Eq "$word_move" "$E2E_TMP/orca.log" ||
-  fail "Orca did not take Ctrl+Right as a move by word"
+e2e_wait_on "$orca" grep -Eq "$word_move" "$E2E_TMP/orca.log" ||
+  fail "Orca did not take Ctrl+Right as a move by word." "$(orca_ended)"
 xdotool keyup Control_L
 orca_expect_saying 5 "$word_move"
 

@@ -21,6 +21,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 WAIT = float(os.environ.get("E2E_WAIT", "30"))
+# The program comes onto the bus as it starts, with the accessibility registry started for
+# it, as fast as a busy machine lets them: that wait may take the test's time left.
+START_WAIT = float(os.environ.get("E2E_TIME_LEFT", WAIT))
 ANSWER_MS = 5000  # a single question; the program answers in milliseconds when it answers
 # The captions of the converter window and of the message window, from the harness.
 TITLE = os.environ["E2E_TITLE"]
@@ -110,12 +113,12 @@ def describe(node, depth=0):
         describe(child, depth + 1)
 
 
-def poll(what, find):
-    """find()'s first true result within WAIT seconds."""
-    deadline = time.monotonic() + WAIT
+def poll(what, find, wait=WAIT):
+    """find()'s first true result within wait seconds."""
+    deadline = time.monotonic() + wait
     while not (found := find()):
         if time.monotonic() > deadline:
-            fail(f"{what} not found within {WAIT:.0f}s")
+            fail(f"{what} not found within {wait:.0f}s")
         time.sleep(0.1)
     return found
 
@@ -125,6 +128,7 @@ def application():
     apps = poll(
         'the application "Vaihtovakka" on the AT-SPI bus',
         lambda: [app for app in children(desktop) if app and app.get_name() == "Vaihtovakka"],
+        START_WAIT,
     )
     check(apps[0].get_role() == Atspi.Role.APPLICATION, f"the role is {apps[0].get_role_name()}")
     return apps[0]

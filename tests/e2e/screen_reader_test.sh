@@ -17,8 +17,11 @@ e2e_launch fi_FI.UTF-8 "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 window=$(e2e_wait_window)
 
 # The system's own Python: it has the AT-SPI modules, another one earlier on the PATH may not.
+# It may take the test's time left: it waits for the program to come onto the bus.
 screen_reader() {
-  timeout $((E2E_WAIT * 4)) /usr/bin/python3 "$here/screen_reader.py" "$1" ||
+  local left
+  left=$(e2e_time_left)
+  E2E_TIME_LEFT=$left timeout "$left" /usr/bin/python3 "$here/screen_reader.py" "$1" ||
     fail "the screen reader's check of the $1 failed"
 }
 

@@ -28,6 +28,8 @@ declare -A E2E_PLACES=(
 E2E_SCALE=1
 
 E2E_WAIT=${E2E_WAIT:-30}  # seconds any single condition may take on a loaded machine
+# When the script started; exported, so that a run of it again (atspi.sh) keeps the time.
+export E2E_STARTED=${E2E_STARTED:-$EPOCHSECONDS}
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 
@@ -71,6 +73,29 @@ poll() {
   local deadline=$((SECONDS + $1))
   shift
   until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# e2e_time_left: seconds left of the test's time limit, CTest's TIMEOUT for it, which the
+# build passes on as E2E_TIMEOUT; E2E_WAIT of it is kept back for the report and the cleanup.
+e2e_time_left() {
+  local left=$((E2E_STARTED + ${E2E_TIMEOUT:?"the test's time limit in seconds, as CTest sets it"}))
+  left=$((left - E2E_WAIT - EPOCHSECONDS))
+  echo $((left > 0 ? left : 0))
+}
+
+# e2e_wait_on PID COMMAND...: runs COMMAND until it succeeds, for as long as the process PID,
+# which is to bring that about, runs. How long another program takes to start depends on how
+# busy the machine is, so only the test's time limit bounds this wait. Returns 1 once PID has
+# ended (COMMAND tried once more then) or the time is up.
+e2e_wait_on() {
+  local pid=$1 deadline
+  shift
+  deadline=$((SECONDS + $(e2e_time_left)))
+  until "$@"; do
+    if e2e_gone "$pid"; then "$@"; return; fi
     ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
