@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Checks one property of the Debian packages that debian_package_build.sh built into
+# BUILDS_DIR; each property is a test of its own.
+#   debian_package_check.sh BUILDS_DIR VERSION PROPERTY [ARGUMENT...]
+#   PROPERTY: build_tests, reproducible, lintian, depends, hardening, compile_flags, manual,
+#   changelog, launch, or desktop_files INSTALL_TREE
+source "$(dirname "$0")/debian_package.sh" "$1" "$2"
+property=$3
+shift 3
+
+# Both kinds of test ran in the first build: ctest sums up the time of each label it ran.
+check_build_tests() {
+  local label
+  for label in unit widget; do
+    grep -Eq "^$label +=" "$first.log" || fail "the first build ran no $label tests"
+  done
+}
+
+# The second build, at another path, time zone and umask and without the tests, gives the
+# same bytes.
+check_reproducible() {
+  local file
+  for file in "${package_files[@]}"; do
+    sha256sum "$first/$file" "$second/$file"
+    cmp "$first/$file" "$second/$file" || fail "two builds gave different ${file}s"
+  done
+}
+
+# Any error or warning fails; run as root, lintian only adds a note about that.
+check_lintian() {
+  lintian --fail-on error,warning "$changes" || fail "lintian found errors or warnings"
+}
+
+# shlibdeps names the Qt and C++ runtime packages (Qt's core library with the t64 suffix of
+# the 64-bit time transition from Debian 13 on); the fonts and Qt's translations are ours.
+check_depends() {
+  local depends package
+  depends=$(dpkg-deb --field "$deb" Depends)
+  echo "Depends: $depends"
+  for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6widgets6 \
+    'libqt6core6(t64)?' libc6; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+  done
+}
+
+program=$root/usr/bin/vaihtovakka
+
+# Debian 12's C start files, C library and Qt carry no control-flow marking (IBT, SHSTK), so
+# the linker rightly leaves it off the program and hardening-check reports it missing; and
+# it finds stack-clash checks only in functions with large frames, which the program has
+# none of: compile_flags checks those two. Branch protection is arm64's; hardening-check
+# asks for it on every processor from Debian 13 on (Debian 12's knows none).
+check_hardening() {
+  local unchecked=(--nocfprotection)
+  # hardening-check --help ends with status 1, so its text is read before it is searched.
+  if [ "$arch" != arm64 ] && grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1 || true)"; then
+    unchecked+=(--nobranchprotection)
+  fi
+  hardening-check "${unchecked[@]}" "$program" || fail "the program lacks some of the hardening"
+}
+
+# What the package controls is that its own code is compiled with stack-clash and (on x86)
+# control-flow protection: every compilation unit in the debug symbols names the options.
+check_compile_flags() {
+  local producers option unprotected wanted=(-fstack-clash-protection)
+  producers=$(find "$symbols" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
+    grep 'DW_AT_producer' | grep -v 'GNU AS' || true)
+  [ -n "$producers" ] || fail "no compilation units in the debug symbols"
+  [ "$arch" = amd64 ] && wanted+=(-fcf-protection)
+  for option in "${wanted[@]}"; do
+    unprotected=$(grep -vc -- "$option" <<<"$producers" || true)
+    [ "$unprotected" -eq 0 ] || fail "$unprotected compilation units built without $option"
+  done
+}
+
+check_manual() {
+  local manual=$root/usr/share/man/man1/vaihtovakka.1.gz warnings
+  warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"
+  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+}
+
+check_changelog() {
+  local head
+  head=$(zcat "$root/usr/share/doc/vaihtovakka/changelog.gz" | sed -n 1p)
+  [[ "$head" == "vaihtovakka ($version) "* ]] || fail "the changelog's latest entry is not $version: $head"
+}
+
+# The package ships the desktop entry, metainfo and icons that cmake --install puts in
+# INSTALL_TREE, where package.desktop_entry, package.metainfo and package.install_tree
+# validate them; here only what the package adds: that the entry starts the packaged
+# program and finds its icon in the package.
+check_desktop_files() {
+  local install_tree=$1 folder icon
+  for folder in applications metainfo icons; do
+    diff -r "$install_tree/share/$folder" "$root/usr/share/$folder" ||
+      fail "the package's $folder differ from the installed tree's"
+  done
+  local entries=("$root"/usr/share/applications/*.desktop) metainfo=("$root"/usr/share/metainfo/*.xml)
+  [ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "expected one desktop entry"
+  [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "expected one metainfo file"
+  local entry=${entries[0]}
+  grep -qx 'Exec=vaihtovakka' "$entry" || fail "the desktop entry does not start usr/bin/vaihtovakka"
+  [ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -n "$(find "$root/usr/share/icons/hicolor" -name "$icon.png")" ] || fail "no PNG icon $icon in hicolor"
+  [ -n "$(find "$root/usr/share/icons/hicolor/scalable" -name "$icon.svg")" ] || fail "no scalable icon $icon"
+}
+
+# The unpacked program starts under the end-to-end tests' X server and shows its window.
+check_launch() {
+  local window
+  e2e_start_x
+  e2e_launch C.UTF-8 "$program"
+  window=$(e2e_wait_window)
+  echo "The unpacked program shows window $window"
+}
+
+declare -F "check_$property" >/dev/null || fail "no property $property"
+"check_$property" "$@"
