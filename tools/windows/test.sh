@@ -2,8 +2,8 @@
 # Builds the program, its unit tests, its installer and its portable zip for 64-bit Windows
 # against the cached Qt (build-qt.sh makes that Qt first when it is missing), and tests them
 # under Wine with a private prefix made afresh in the build tree: the core's unit tests, the
-# program driven through X, the installer's round trip and the portable zip; then builds
-# them again elsewhere and compares the bytes. Build tree: build-windows/ beside the sources.
+# program driven through X, the installer's round trip, the portable zip and Qt's texts in
+# the user's language; then builds them again elsewhere and compares the bytes. Build tree: build-windows/ beside the sources.
 # All of it takes Debian 13's MinGW-w64, Qt and Wine: on another release it runs in a fresh
 # Debian 13 chroot, where the tree keeps its path.
 #   tools/windows/test.sh
@@ -55,6 +55,9 @@ setup=$(echo "$build"/vaihtovakka-*-setup.exe)
 echo "The portable zip under Wine"
 zip=$(echo "$build"/vaihtovakka-*-win64.zip)
 "$here/portable_test.sh" "$build" "$zip"
+
+echo "Qt's own texts in the user's language under Wine"
+"$here/translations_test.sh" "$build" "$build/tools/windows/stage/bin/vaihtovakka.exe"
 
 echo "The same bytes from a second build"
 "$here/reproducible_test.sh" "$qt" "$build"
