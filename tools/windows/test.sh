@@ -2,8 +2,9 @@
 # Builds the program, its unit tests, its installer and its portable zip for 64-bit Windows
 # against the cached Qt (build-qt.sh makes that Qt first when it is missing), and tests them
 # under Wine with a private prefix made afresh in the build tree: the core's unit tests, the
-# program driven through X, the installer's round trip, the portable zip and Qt's texts in
-# the user's language; then builds them again elsewhere and compares the bytes. Build tree: build-windows/ beside the sources.
+# program driven through X, its launch requests, the installer's round trip, the portable
+# zip and Qt's texts in the user's language; then builds them again elsewhere and compares
+# the bytes. Build tree: build-windows/ beside the sources.
 # All of it takes Debian 13's MinGW-w64, Qt and Wine: on another release it runs in a fresh
 # Debian 13 chroot, where the tree keeps its path.
 #   tools/windows/test.sh
@@ -47,6 +48,9 @@ wine_stop
 
 echo "The program under Wine"
 "$here/gui_test.sh" "$build" "$build/tools/windows/stage/bin/vaihtovakka.exe"
+
+echo "Launch requests under Wine: start /max and start /min"
+"$here/launch_request_test.sh" "$build" "$build/tools/windows/stage/bin/vaihtovakka.exe"
 
 echo "The installer under Wine"
 setup=$(echo "$build"/vaihtovakka-*-setup.exe)
