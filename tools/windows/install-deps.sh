@@ -18,6 +18,8 @@ packages=(
   wine wine64 xvfb openbox xdotool xclip x11-utils imagemagick
   # the locales' sources, for Windows user languages other than English
   locales
+  # the README's Windows picture: its window manager's font, lossless optimising
+  fonts-dejavu-core optipng
   # legible fonts in the prefix: Wine's own, and Liberation Sans for Arial
   fonts-wine fonts-liberation
 )

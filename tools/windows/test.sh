@@ -63,6 +63,9 @@ zip=$(echo "$build"/vaihtovakka-*-win64.zip)
 echo "Qt's own texts in the user's language under Wine"
 "$here/translations_test.sh" "$build" "$build/tools/windows/stage/bin/vaihtovakka.exe"
 
+echo "The README's Windows picture"
+"$root/tests/e2e/screenshots_test.sh" --windows "$zip"
+
 echo "The same bytes from a second build"
 "$here/reproducible_test.sh" "$qt" "$build"
 echo "Windows tests passed; installer: $setup; portable zip: $zip"
