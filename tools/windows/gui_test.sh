@@ -13,7 +13,7 @@ source "$here/wine.sh"
 build=$1 program=$2
 
 wine_start_x "$build"
-# Windows 10 last: the installer's test goes on in this prefix.
+# Windows 10 last: the tests after this one share its prefix.
 for version in win11 win10; do
   wine_windows_version "$version"
   wine_launch "$program"
