@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the build under Wine with the prefix FOLDER/wineprefix, made
-# quietly the first time; CTest lists and runs the Windows build's unit tests through it.
+# quietly the first time; CTest runs the Windows build's unit tests through it.
 #   wine_run.sh FOLDER PROGRAM [ARGUMENT...]
 set -euo pipefail
 source "$(dirname "$0")/wine.sh"
