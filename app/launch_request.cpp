@@ -13,7 +13,8 @@ void ShowAsRequested(QWidget& window, LaunchRequest request) {
       window.showMaximized();
       return;
     case LaunchRequest::kMinimizedInactive:
-      window.setAttribute(Qt::WA_ShowWithoutActivating);
+      // Windows shows a window that starts minimized without activating it. Asking for that
+      // as well (Qt::WA_ShowWithoutActivating) would have Qt show it restored.
       window.showMinimized();
       return;
   }

@@ -6,38 +6,49 @@
 # program after the same 500 (windows.png). Each picture is the window with its frame at 1x,
 # optimised losslessly. The same programs give the same pixels: the fonts, the window
 # manager's theme, the pointer's place and the caret are fixed. Fonts render differently on
-# other Debian releases, so the committed pictures come from one, RELEASE below.
-#   tools/screenshots.sh                        the committed pictures, in docs/screenshots/,
-#                                               from build/ and build-windows/; on RELEASE only
-#   tools/screenshots.sh FOLDER PROGRAM [ZIP]   PROGRAM's pictures and, with ZIP, the Windows one
-#   tools/screenshots.sh --release              prints RELEASE
+# other Debian releases, so the committed pictures come from one each: the Linux ones from
+# RELEASE, the Windows one from WINDOWS_RELEASE, where the Windows program is built.
+#   tools/screenshots.sh                      the committed pictures, in docs/screenshots/: on
+#                                             RELEASE from build/, and from build-windows/'s
+#                                             zip in a chroot of WINDOWS_RELEASE
+#   tools/screenshots.sh FOLDER PROGRAM       PROGRAM's Linux pictures
+#   tools/screenshots.sh --windows FOLDER ZIP the Windows picture of ZIP's program
+#   tools/screenshots.sh --release [--windows] prints RELEASE, or WINDOWS_RELEASE
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/support/harness.sh"
 source "$here/windows/wine.sh"
 
 RELEASE=bookworm
+WINDOWS_RELEASE=trixie
 SIZE_LIMIT=50000 # bytes, each picture
 
-if [ "${1:-}" = --release ]; then
-  echo "$RELEASE"
-  exit 0
-fi
-
-if [ $# -eq 0 ]; then
-  [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = "$RELEASE" ] ||
-    fail "the committed pictures are Debian $RELEASE's; give a folder to make them here"
-  root=$(dirname "$here")
-  folder=$root/docs/screenshots program=$root/build/app/vaihtovakka
-  shopt -s nullglob
-  zips=("$root"/build-windows/vaihtovakka-*-win64.zip)
-  shopt -u nullglob
-  [ ${#zips[@]} -le 1 ] || fail "several zips in build-windows/; remove the old ones"
-  zip=${zips[0]:-}
-else
-  [ $# -ge 2 ] || fail "usage: tools/screenshots.sh [FOLDER PROGRAM [ZIP]]"
-  folder=$1 program=$2 zip=${3:-}
-fi
-[ -x "$program" ] || fail "no program $program: build it first (cmake --build build)"
+program= zip=
+case "${1:-}" in
+  --release)
+    if [ "${2:-}" = --windows ]; then echo "$WINDOWS_RELEASE"; else echo "$RELEASE"; fi
+    exit 0
+    ;;
+  --windows)
+    [ $# -eq 3 ] || fail "usage: tools/screenshots.sh --windows FOLDER ZIP"
+    folder=$2 zip=$(realpath "$3")
+    ;;
+  '')
+    [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = "$RELEASE" ] ||
+      fail "the committed pictures are Debian $RELEASE's; give a folder to make them here"
+    root=$(dirname "$here")
+    folder=$root/docs/screenshots program=$root/build/app/vaihtovakka
+    shopt -s nullglob
+    zips=("$root"/build-windows/vaihtovakka-*-win64.zip)
+    shopt -u nullglob
+    [ ${#zips[@]} -le 1 ] || fail "several zips in build-windows/; remove the old ones"
+    zip=${zips[0]:-}
+    ;;
+  *)
+    [ $# -eq 2 ] || fail "usage: tools/screenshots.sh [FOLDER PROGRAM]"
+    folder=$1 program=$2
+    ;;
+esac
+[ -z "$program" ] || [ -x "$program" ] || fail "no program $program: build it first (cmake --build build)"
 mkdir -p "$folder"
 
 # save WINDOW NAME: the window with its frame as FOLDER/NAME.png, once it has been painted and
@@ -96,42 +107,54 @@ e2e_start_x --config-file "$E2E_TMP/openbox.xml"
 # Away from every window, so that nothing shows a hover.
 xdotool mousemove 1279 799
 
-# qt6ct with the Fusion style draws the window as Qt does without it; it is there to stop
-# the caret's blink.
-e2e_qt6ct
-e2e_launch fi_FI.UTF-8 "$program" QT_QPA_PLATFORMTHEME=qt6ct
-window=$(e2e_wait_window)
-converted "$window" linux
+linux_pictures() {
+  # qt6ct with the Fusion style draws the window as Qt does without it; it is there to stop
+  # the caret's blink.
+  e2e_qt6ct
+  e2e_launch fi_FI.UTF-8 "$program" QT_QPA_PLATFORMTHEME=qt6ct
+  window=$(e2e_wait_window)
+  converted "$window" linux
 
-e2e_qt6ct /usr/share/qt6ct/colors/darker.conf
-e2e_launch fi_FI.UTF-8 "$program" QT_QPA_PLATFORMTHEME=qt6ct
-window=$(e2e_wait_window)
-converted "$window" linux-dark
+  e2e_qt6ct /usr/share/qt6ct/colors/darker.conf
+  e2e_launch fi_FI.UTF-8 "$program" QT_QPA_PLATFORMTHEME=qt6ct
+  window=$(e2e_wait_window)
+  converted "$window" linux-dark
 
-# Without qt6ct, which would give the message another font; the message has no caret.
-e2e_launch fi_FI.UTF-8 "$program"
-window=$(e2e_wait_window)
-e2e_type "$window" a
-message=$(e2e_wait_message)
-e2e_wait_active "$message"
-save "$message" linux-message
-e2e_dismiss_message
-e2e_close "$window"
+  # Without qt6ct, which would give the message another font; the message has no caret.
+  e2e_launch fi_FI.UTF-8 "$program"
+  window=$(e2e_wait_window)
+  e2e_type "$window" a
+  message=$(e2e_wait_message)
+  e2e_wait_active "$message"
+  save "$message" linux-message
+  e2e_dismiss_message
+  e2e_close "$window"
+}
 
-if [ -z "$zip" ]; then
+windows_picture() {
+  # The portable zip unpacked in a fresh prefix, as portable_test.sh runs it, with a caret
+  # that does not blink.
+  wine_environment "$E2E_TMP"
+  trap 'wine_stop; e2e_cleanup' EXIT
+  wine_new_prefix
+  unset WINEPATH
+  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null
+  wine_stop
+  mkdir "$WINEPREFIX/drive_c/portable"
+  (cd "$WINEPREFIX/drive_c/portable" && cmake -E tar xf "$(realpath "$zip")") || fail "cannot unpack $zip"
+  wine_launch 'C:\portable\Vaihtovakka\vaihtovakka.exe'
+  window=$(e2e_wait_window)
+  converted "$window" windows
+}
+
+[ -z "$program" ] || linux_pictures
+if [ -n "$program" ] && [ -n "$zip" ]; then
+  # The committed pictures: the Windows one where the Windows program is built and tested.
+  "$root/tools/debian-chroot.sh" "$WINDOWS_RELEASE" "$root" bash -c \
+    "tools/install-deps.sh main && tools/windows/install-deps.sh &&
+     tools/screenshots.sh --windows docs/screenshots '${zip#"$root/"}'"
+elif [ -n "$zip" ]; then
+  windows_picture
+else
   echo "windows.png skipped: no Windows build (tools/windows/test.sh makes build-windows/vaihtovakka-*-win64.zip)"
-  exit 0
 fi
-# The portable zip unpacked in a fresh prefix, as portable_test.sh runs it, with a caret
-# that does not blink.
-wine_environment "$E2E_TMP"
-trap 'wine_stop; e2e_cleanup' EXIT
-wine_new_prefix
-unset WINEPATH
-timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null
-wine_stop
-mkdir "$WINEPREFIX/drive_c/portable"
-(cd "$WINEPREFIX/drive_c/portable" && cmake -E tar xf "$(realpath "$zip")") || fail "cannot unpack $zip"
-wine_launch 'C:\portable\Vaihtovakka\vaihtovakka.exe'
-window=$(e2e_wait_window)
-converted "$window" windows

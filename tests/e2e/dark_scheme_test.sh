@@ -8,19 +8,22 @@ program=$1 shot=$2
 scheme=/usr/share/qt6ct/colors/darker.conf
 [ -r "$scheme" ] || fail "qt6ct's colour scheme $scheme is missing"
 
-# colours_by_area X Y: the colours inside the frame of the field whose top left corner is at
-# client X,Y, "<pixels> <red> <green> <blue>" per line, most pixels first.
-colours_by_area() {
-  convert "$shot" -crop "100x13+$(($1 + 5))+$(($2 + 4))" +repage -depth 8 \
+# field_colours FIELD: the colours inside the frame of FIELD (a place of the harness), in a
+# box around the place where the tests click it, "<pixels> <red> <green> <blue>" per line,
+# most pixels first.
+field_colours() {
+  local x y
+  read -r x y <<<"$(e2e_position "$1")"
+  convert "$shot" -crop "100x13+$((x - 45))+$((y - 7))" +repage -depth 8 \
     -format %c histogram:info:- |
     sed -E 's/^ *([0-9]+): \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3 \4/' | sort -rn
 }
 
-# contrast NAME X Y: prints the field's ratio of its text (the colour on the most pixels after
+# contrast FIELD: prints the field's ratio of its text (the colour on the most pixels after
 # the background's: anti-aliased edges mix, each mixture on a few pixels) to its background.
 # Fails unless the background is dark, as the scheme makes it, and the ratio is 4.5 or more.
 contrast() {
-  colours_by_area "$2" "$3" | awk -v name="$1" '
+  field_colours "$1" | awk -v name="$1" '
     function linear(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
     function luminance(r, g, b) { return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b) }
     NR == 1 { background = luminance($2, $3, $4); bg = sprintf("#%02x%02x%02x", $2, $3, $4) }
@@ -43,7 +46,7 @@ window=$(e2e_wait_window)
 e2e_type "$window" 1000
 poll "$E2E_WAIT" e2e_painted "$window" || fail "window $window was never painted"
 import -window "$window" "$shot" || fail "cannot save a screenshot of window $window"
-contrast markka 3 -1 || fail "the markka amount is not readable"
-contrast euro 148 -1 || fail "the euro amount is not readable"
+contrast markka_field || fail "the markka amount is not readable"
+contrast euro_field || fail "the euro amount is not readable"
 
 e2e_close "$window"

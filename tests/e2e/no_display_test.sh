@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Without any display the program says so in one stderr line and ends with status 1,
 # instead of Qt's abort. It takes no arguments and hands none to Qt: with "-platform
-# offscreen" on its command line it still ends so, and does not start offscreen.
+# offscreen" on its command line it still ends so, and does not start offscreen. The program
+# knows Qt's failure by the words of Qt's fatal message, checked on Qt 6.4.2, 6.8.2 and
+# 6.11.2; a Qt that words it otherwise fails here, saying so.
 #   no_display_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -27,6 +29,8 @@ expect_no_display() {
   if [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q '^no display found' "$err"; then
     echo "FAIL ($case): stderr is not the one line \"no display found ...\":" >&2
     cat "$err" >&2
+    echo "Has this Qt reworded its fatal message? app/startup_messages.cpp knows Qt 6.4.2's," \
+      "6.8.2's and 6.11.2's." >&2
     exit 1
   fi
 }

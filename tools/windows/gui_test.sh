@@ -13,7 +13,7 @@ source "$here/wine.sh"
 build=$1 program=$2
 
 wine_start_x "$build"
-# Windows 10 last: the installer's test goes on in this prefix.
+# Windows 10 last: the tests after this one share its prefix.
 for version in win11 win10; do
   wine_windows_version "$version"
   wine_launch "$program"
@@ -33,5 +33,5 @@ for version in win11 win10; do
   e2e_close "$window"
 done
 
-differing=$(compare -metric AE "$build/vaihtovakka-wine-win11.png" "$build/vaihtovakka-wine-win10.png" null: 2>&1) || true
+differing=$(e2e_differing_pixels "$build/vaihtovakka-wine-win11.png" "$build/vaihtovakka-wine-win10.png")
 [ "$differing" = 0 ] || fail "the window differs between Windows 11 and Windows 10 in $differing pixels"

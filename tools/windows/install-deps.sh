@@ -10,10 +10,16 @@ packages=(
   librsvg2-bin icoutils
   # unit tests and the installer
   googletest nsis
+  # Qt's own texts in the user's language
+  qt6-translations-l10n
   # the portable zip; git gives the deployed files the last commit's time
   python3 git
   # running and driving the program
   wine wine64 xvfb openbox xdotool xclip x11-utils imagemagick
+  # the locales' sources, for Windows user languages other than English
+  locales
+  # the README's Windows picture: its window manager's font, lossless optimising
+  fonts-dejavu-core optipng
   # legible fonts in the prefix: Wine's own, and Liberation Sans for Arial
   fonts-wine fonts-liberation
 )

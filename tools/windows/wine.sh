@@ -62,12 +62,15 @@ wine_start_x() {
   trap 'wine_stop; e2e_cleanup' EXIT
 }
 
-# wine_launch PROGRAM: starts the Windows PROGRAM (a Unix or a Windows path) under Wine;
-# sets APP_PID, whose exit status is the program's, and has the harness find its windows
-# with wine_find_window.
+# wine_launch PROGRAM [SHOW]: starts the Windows PROGRAM (a Unix or a Windows path) under
+# Wine; sets APP_PID, whose exit status is the program's, and has the harness find its
+# windows with wine_find_window. SHOW, /max or /min, is the launch request a shortcut set to
+# "Maximized" or "Minimized" passes; PROGRAM is a Unix path then, and start waits for it.
 wine_launch() {
   E2E_WINDOW_FINDER=wine_find_window
-  wine "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+  local command=("$1")
+  [ $# -lt 2 ] || command=(start /wait "$2" /unix "$1")
+  wine "${command[@]}" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   APP_PID=$!
   E2E_PIDS+=("$APP_PID")
 }

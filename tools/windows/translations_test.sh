@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Qt's own texts under Wine follow Windows' user interface language, as they follow the
+# desktop's on Linux: the euro field's context menu is Qt's English, Finnish or Swedish one.
+# The test works the menu through the copy item's mnemonic, which differs in each language
+# and belongs to no item of the others' copy keys: "c" of "&Copy", "o" of "K&opioi", "k" of
+# "&Kopiera". Wine takes the user's language from LC_MESSAGES; the locales are compiled into
+# the build tree. The prefix is BUILD/translations; a screenshot of each menu is left there.
+#   translations_test.sh BUILD PROGRAM
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tests/support/harness.sh"
+source "$here/wine.sh"
+build=$1 program=$2
+folder=$build/translations
+
+# A window of the program's that is not the converter window: the menu.
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class 'vaihtovakka' 2>/dev/null); do
+    [ "$id" = "$window" ] || return 0
+  done
+  return 1
+}
+
+mkdir -p "$folder/locales"
+export LOCPATH=$folder/locales
+for locale in fi_FI sv_FI; do
+  localedef --inputfile="$locale" --charmap=UTF-8 "$LOCPATH/$locale.UTF-8" ||
+    fail "cannot compile the locale $locale.UTF-8"
+done
+wine_start_x "$folder"
+wine_new_prefix
+
+# language, its copy key, the amount copied
+while read -r language key amount; do
+  unset LC_ALL
+  export LANG=C.UTF-8 LC_MESSAGES=$language
+  wine_launch "$program"
+  window=$(e2e_wait_window)
+  e2e_type "$window" "$amount"
+  e2e_key "$window" shift+Home
+  read -r x y <<<"$(e2e_position euro_field)"
+  xdotool mousemove --window "$window" "$x" "$y" click 3
+  poll "$E2E_WAIT" menu_open || fail "no context menu after a right-click on the euro field"
+  import -window root -crop 500x260+0+0 "$folder/menu-${language%%.*}.png" ||
+    fail "cannot save a screenshot of the menu"
+  xdotool key "$key"
+  e2e_expect_clipboard "$amount"
+  e2e_close "$window"
+  wine_stop
+done <<'LANGUAGES'
+C.UTF-8 c 5
+fi_FI.UTF-8 o 6
+sv_FI.UTF-8 k 7
+LANGUAGES
