@@ -6,14 +6,8 @@
 source "$(dirname "$0")/../support/harness.sh"
 program=$1 shot=$2
 
-# A window of the program that is not the converter window: the menu.
-menu_open() {
-  local id
-  for id in $(xdotool search --onlyvisible --class '^vaihtovakka$' 2>/dev/null); do
-    [ "$id" = "$window" ] || return 0
-  done
-  return 1
-}
+# The menu: a window of the program's that is not the converter window.
+menu_open() { e2e_other_window_shown "$window" '^vaihtovakka$'; }
 menu_closed() { ! menu_open; }
 
 e2e_start_x

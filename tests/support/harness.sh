@@ -318,6 +318,16 @@ e2e_dismiss_message() {
 
 e2e_window_gone() { ! e2e_find_window "$1" >/dev/null; }
 
+# e2e_other_window_shown ID CLASS: the program, whose windows' X class matches CLASS, shows a
+# window other than ID, such as a menu.
+e2e_other_window_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class "$2" 2>/dev/null); do
+    [ "$id" = "$1" ] || return 0
+  done
+  return 1
+}
+
 e2e_active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # e2e_wait_active ID: waits until the window manager has made window ID the active one

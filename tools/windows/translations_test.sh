@@ -12,14 +12,9 @@ source "$here/wine.sh"
 build=$1 program=$2
 folder=$build/translations
 
-# A window of the program's that is not the converter window: the menu.
-menu_open() {
-  local id
-  for id in $(xdotool search --onlyvisible --class 'vaihtovakka' 2>/dev/null); do
-    [ "$id" = "$window" ] || return 0
-  done
-  return 1
-}
+# The menu: a window of the program's that is not the converter window. Wine names the
+# class after the program's file.
+menu_open() { e2e_other_window_shown "$window" '^vaihtovakka\.exe$'; }
 
 mkdir -p "$folder/locales"
 export LOCPATH=$folder/locales
