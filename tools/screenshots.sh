@@ -155,6 +155,6 @@ if [ -n "$program" ] && [ -n "$zip" ]; then
      tools/screenshots.sh --windows docs/screenshots '${zip#"$root/"}'"
 elif [ -n "$zip" ]; then
   windows_picture
-else
+elif [ -n "${root:-}" ]; then
   echo "windows.png skipped: no Windows build (tools/windows/test.sh makes build-windows/vaihtovakka-*-win64.zip)"
 fi

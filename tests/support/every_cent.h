@@ -1,8 +1,7 @@
 // Every cent amount of a range converted through the program's whole chain and compared
 // with the law's result: the exact product or quotient at the rate 5.94573, rounded to the
 // nearest cent, halves away from zero.
-#ifndef SUPPORT_EVERY_CENT_H
-#define SUPPORT_EVERY_CENT_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -37,5 +36,3 @@ struct Report {
 Report CheckEveryCent(std::int64_t first, std::int64_t last, unsigned threads);
 
 }  // namespace every_cent
-
-#endif  // SUPPORT_EVERY_CENT_H

@@ -28,7 +28,8 @@ declare -A E2E_PLACES=(
 E2E_SCALE=1
 
 E2E_WAIT=${E2E_WAIT:-30}  # seconds any single condition may take on a loaded machine
-# When the script started; exported, so that a run of it again (atspi.sh) keeps the time.
+# When the script started; exported, so that its second run, on a private bus of its own
+# (atspi.sh), keeps the first run's start.
 export E2E_STARTED=${E2E_STARTED:-$EPOCHSECONDS}
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
