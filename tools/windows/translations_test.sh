@@ -3,8 +3,7 @@
 # desktop's on Linux: the euro field's context menu is Qt's English, Finnish or Swedish one.
 # The test works the menu through the copy item's mnemonic, which differs in each language
 # and belongs to no item of the others' copy keys: "c" of "&Copy", "o" of "K&opioi", "k" of
-# "&Kopiera". Wine takes the user's language from LC_MESSAGES; the locales are compiled into
-# the build tree. The prefix is BUILD/translations; a screenshot of each menu is left there.
+# "&Kopiera". The prefix is BUILD/translations; a screenshot of each menu is left there.
 #   translations_test.sh BUILD PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
@@ -16,19 +15,12 @@ folder=$build/translations
 # class after the program's file.
 menu_open() { e2e_other_window_shown "$window" '^vaihtovakka\.exe$'; }
 
-mkdir -p "$folder/locales"
-export LOCPATH=$folder/locales
-for locale in fi_FI sv_FI; do
-  localedef --inputfile="$locale" --charmap=UTF-8 "$LOCPATH/$locale.UTF-8" ||
-    fail "cannot compile the locale $locale.UTF-8"
-done
 wine_start_x "$folder"
 wine_new_prefix
 
 # language, its copy key, the amount copied
 while read -r language key amount; do
-  unset LC_ALL
-  export LANG=C.UTF-8 LC_MESSAGES=$language
+  wine_user_language "$language" || fail "no user language $language"
   wine_launch "$program"
   window=$(e2e_wait_window)
   e2e_type "$window" "$amount"

@@ -40,6 +40,19 @@ wine_windows_version() {
   timeout 60 wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null
 }
 
+# wine_user_language LOCALE: the user's language that Wine gives its programs, such as
+# fi_FI.UTF-8 or C.UTF-8, taken from LC_MESSAGES. Other locales than C's are compiled into
+# WINE_BUILD/locales; the machine's own stay as they are.
+wine_user_language() {
+  unset LC_ALL
+  export LANG=C.UTF-8 LC_MESSAGES=$1 LOCPATH=$WINE_BUILD/locales
+  [ "${1%%.*}" = C ] || [ -d "$LOCPATH/$1" ] || {
+    mkdir -p "$LOCPATH"
+    localedef --inputfile="${1%%.*}" --charmap=UTF-8 "$LOCPATH/$1" ||
+      { echo "cannot compile the locale $1" >&2; return 1; }
+  }
+}
+
 # wine_stop: ends every process of the prefix, and its server.
 wine_stop() { timeout 30 wineserver -k 2>/dev/null || true; }
 
