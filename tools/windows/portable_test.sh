@@ -10,7 +10,6 @@ source "$here/wine.sh"
 build=$1 zip=$2
 deployed=$build/tools/windows/stage/bin
 
-mkdir -p "$build/portable"
 wine_start_x "$build/portable"
 wine_new_prefix
 # Only the unpacked folder may provide the program's libraries.

@@ -2,10 +2,12 @@
 # $WINE_BUILD/wineprefix, quietly, without the Mono and Gecko prompts and without writing
 # menu entries into the host's desktop.
 
-# wine_environment BUILD: sets up the environment for Wine on BUILD's prefix. The user
-# locale stays the same in every run: Wine resets the regional settings when it changes.
+# wine_environment BUILD: sets up the environment for Wine on BUILD's prefix, making BUILD
+# if it is missing. The user locale stays the same in every run: Wine resets the regional
+# settings when it changes.
 wine_environment() {
   local mingw_runtime
+  mkdir -p "$1"
   WINE_BUILD=$(cd "$1" && pwd)  # Wine takes only an absolute prefix
   export WINEPREFIX="$WINE_BUILD/wineprefix" WINEARCH=win64 WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8

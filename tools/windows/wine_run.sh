@@ -4,7 +4,6 @@
 #   wine_run.sh FOLDER PROGRAM [ARGUMENT...]
 set -euo pipefail
 source "$(dirname "$0")/wine.sh"
-mkdir -p "$1"
 wine_environment "$1"
 [ -d "$WINEPREFIX" ] || timeout 180 wineboot --init >/dev/null 2>&1
 shift
