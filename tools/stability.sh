@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs chosen tests of a build tree several times with busy processes beside them, as on a
 # shared CI machine, and prints each test's failures out of the runs and its slowest run.
-# Exits 1 when any test failed in any run. Not part of ./test.sh.
+# Each run's output stays in BUILD_DIR/stability. Exits 1 when any test failed in any run.
+# Not part of ./test.sh.
 #   tools/stability.sh [-L LABELS] [-R NAMES] [-n RUNS] [-k BUSY] [-j JOBS] [BUILD_DIR]
 # Defaults: -L 'widget|e2e' -n 5 -k 2 -j 2, build/. -R keeps, of those, the tests whose names
 # match the regular expression NAMES.
@@ -14,19 +15,18 @@ while getopts 'L:R:n:k:j:' option; do
     n) runs=$OPTARG ;;
     k) busy=$OPTARG ;;
     j) jobs=$OPTARG ;;
-    *) sed -n '5,7p' "$0" >&2; exit 2 ;;
+    *) sed -n '6,8p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 build=${1:-build}
 [ -f "$build/CTestTestfile.cmake" ] || { echo "stability.sh: no tests in $build; run ./test.sh first" >&2; exit 2; }
 
-results=$(mktemp -d)
+results=$(cd "$build" && pwd)/stability  # ctest takes --output-junit from the build folder
+rm -rf "$results"
+mkdir -p "$results"
 busy_pids=()
-stop_busy() {
-  [ ${#busy_pids[@]} -eq 0 ] || kill "${busy_pids[@]}" 2>/dev/null || true
-  rm -rf "$results"
-}
+stop_busy() { [ ${#busy_pids[@]} -eq 0 ] || kill "${busy_pids[@]}" 2>/dev/null || true; }
 trap stop_busy EXIT INT TERM
 for ((index = 0; index < busy; index++)); do
   (while :; do :; done) &
@@ -55,6 +55,6 @@ print(f"\n{'test':<{width}}  failures  slowest")
 for name in sorted(failures):
     print(f"{name:<{width}}  {failures[name]:>3} of {runs}  {slowest[name]:6.1f} s")
 total = sum(failures.values())
-print(f"\n{total} failures in {runs} runs of {len(failures)} tests")
+print(f"\n{total} failures in {runs} runs of {len(failures)} tests; output in {folder}")
 sys.exit(1 if total else 0)
 PYTHON
