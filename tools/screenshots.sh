@@ -29,26 +29,26 @@ case "${1:-}" in
     exit 0
     ;;
   --windows)
-    [ $# -eq 3 ] || fail "usage: tools/screenshots.sh --windows FOLDER ZIP"
+    [ $# -eq 3 ] || e2e_fail "usage: tools/screenshots.sh --windows FOLDER ZIP"
     folder=$2 zip=$(realpath "$3")
     ;;
   '')
     [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = "$RELEASE" ] ||
-      fail "the committed pictures are Debian $RELEASE's; give a folder to make them here"
+      e2e_fail "the committed pictures are Debian $RELEASE's; give a folder to make them here"
     root=$(dirname "$here")
     folder=$root/docs/screenshots program=$root/build/app/vaihtovakka
     shopt -s nullglob
     zips=("$root"/build-windows/vaihtovakka-*-win64.zip)
     shopt -u nullglob
-    [ ${#zips[@]} -le 1 ] || fail "several zips in build-windows/; remove the old ones"
+    [ ${#zips[@]} -le 1 ] || e2e_fail "several zips in build-windows/; remove the old ones"
     zip=${zips[0]:-}
     ;;
   *)
-    [ $# -eq 2 ] || fail "usage: tools/screenshots.sh [FOLDER PROGRAM]"
+    [ $# -eq 2 ] || e2e_fail "usage: tools/screenshots.sh [FOLDER PROGRAM]"
     folder=$1 program=$2
     ;;
 esac
-[ -z "$program" ] || [ -x "$program" ] || fail "no program $program: build it first (cmake --build build)"
+[ -z "$program" ] || [ -x "$program" ] || e2e_fail "no program $program: build it first (cmake --build build)"
 mkdir -p "$folder"
 
 # save WINDOW NAME: the window with its frame as FOLDER/NAME.png, once it has been painted and
@@ -56,11 +56,11 @@ mkdir -p "$folder"
 # input asked for, and the window manager the frame's active state.
 save() {
   local window=$1 file=$folder/$2.png changed deadline=$((SECONDS + E2E_WAIT))
-  poll "$E2E_WAIT" e2e_painted "$window" || fail "window $window was never painted"
+  e2e_poll "$E2E_WAIT" e2e_painted "$window" || e2e_fail "window $window was never painted"
   import -window "$window" -frame "ppm:$E2E_TMP/shot.ppm"
   changed=${EPOCHREALTIME/./}
   while ((${EPOCHREALTIME/./} - changed < 500000)); do
-    ((SECONDS < deadline)) || fail "window $window kept changing for ${E2E_WAIT}s"
+    ((SECONDS < deadline)) || e2e_fail "window $window kept changing for ${E2E_WAIT}s"
     import -window "$window" -frame "ppm:$E2E_TMP/again.ppm"
     cmp -s "$E2E_TMP/shot.ppm" "$E2E_TMP/again.ppm" && continue
     mv "$E2E_TMP/again.ppm" "$E2E_TMP/shot.ppm"
@@ -70,7 +70,7 @@ save() {
   optipng -quiet -strip all "$file"
   local bytes
   bytes=$(stat -c %s "$file")
-  ((bytes < SIZE_LIMIT)) || fail "$file has $bytes bytes, more than $SIZE_LIMIT"
+  ((bytes < SIZE_LIMIT)) || e2e_fail "$file has $bytes bytes, more than $SIZE_LIMIT"
   echo "$file: $(identify -format '%wx%h' "$file"), $bytes bytes"
 }
 
@@ -141,7 +141,7 @@ windows_picture() {
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null
   wine_stop
   mkdir "$WINEPREFIX/drive_c/portable"
-  (cd "$WINEPREFIX/drive_c/portable" && cmake -E tar xf "$(realpath "$zip")") || fail "cannot unpack $zip"
+  (cd "$WINEPREFIX/drive_c/portable" && cmake -E tar xf "$(realpath "$zip")") || e2e_fail "cannot unpack $zip"
   wine_launch 'C:\portable\Vaihtovakka\vaihtovakka.exe'
   window=$(e2e_wait_window)
   converted "$window" windows

@@ -1,28 +1,18 @@
 # Shared by the screen-reader scripts; source it, before or after the harness, which it
-# brings along. It runs the script again on a private D-Bus session bus, which ends with it,
-# and gives e2e_start_atspi. A script that sources it exits with status 77 (skipped) where
-# no session or accessibility bus can start, and only there.
+# brings along. It gives e2e_start_atspi. A script that sources it exits with status 77
+# (skipped) where no session or accessibility bus can start, and only there.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 
-if [ -z "${E2E_PRIVATE_SESSION_BUS:-}" ]; then
-  bus_error=$(dbus-run-session -- true 2>&1) ||
-    e2e_skip "no D-Bus session bus starts here: $bus_error"
-  # exec skips the exit trap; the run on the private bus makes its own temporary folder.
-  e2e_cleanup
-  E2E_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
-E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS
-
-# Starts the accessibility bus as a desktop session does, once the harness has made its
-# private environment (which clears the session bus's address; this brings it back).
-# Until the launcher holds its name nothing may ask for it: the session bus would start a
-# second launcher of its own. It takes the name once the bus it started runs, and ends
-# where that bus cannot start, so the wait is for one or the other.
+# Starts a private session bus and the accessibility bus on it, as a desktop session does,
+# once the harness has made its private environment. Until the launcher holds its name
+# nothing may ask for it: the session bus would start a second launcher of its own. It
+# takes the name once the bus it started runs, and ends where that bus cannot start, so
+# the wait is for one or the other.
 e2e_start_atspi() {
-  export DBUS_SESSION_BUS_ADDRESS=$E2E_SESSION_BUS
+  e2e_start_session_bus
   local launcher=/usr/libexec/at-spi-bus-launcher
-  [ -x "$launcher" ] || fail "no $launcher: tools/install-deps.sh installs at-spi2-core"
+  [ -x "$launcher" ] || e2e_fail "no $launcher: tools/install-deps.sh installs at-spi2-core"
   "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
   E2E_ATSPI_LAUNCHER=$!
   E2E_PIDS+=("$E2E_ATSPI_LAUNCHER")
@@ -36,7 +26,21 @@ e2e_atspi_wait() {
   e2e_wait_on "$E2E_ATSPI_LAUNCHER" "$@" && return
   e2e_gone "$E2E_ATSPI_LAUNCHER" &&
     e2e_skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
-  fail "the AT-SPI bus launcher neither started the bus nor ended: $(cat "$E2E_TMP/atspi.log")"
+  e2e_fail "the AT-SPI bus launcher neither started the bus nor ended: $(cat "$E2E_TMP/atspi.log")"
+}
+
+# A session bus of the script's own, which ends with it, as dbus-run-session would give.
+e2e_start_session_bus() {
+  local address=$E2E_TMP/session-bus daemon
+  dbus-daemon --session --nofork --print-address=3 3>"$address" 2>"$E2E_TMP/session-bus.err" &
+  daemon=$!
+  E2E_PIDS+=("$daemon")
+  if ! e2e_wait_on "$daemon" test -s "$address"; then
+    e2e_gone "$daemon" && e2e_skip "no D-Bus session bus starts here: $(cat "$E2E_TMP/session-bus.err")"
+    e2e_fail "the session bus neither started nor ended: $(cat "$E2E_TMP/session-bus.err")"
+  fi
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 e2e_bus_call() { dbus-send --session --print-reply=literal "$@" 2>/dev/null; }

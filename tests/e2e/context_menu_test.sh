@@ -18,10 +18,10 @@ e2e_type "$window" 5
 e2e_key "$window" shift+Home  # selects the 5
 read -r x y <<<"$(e2e_position euro_field)"
 xdotool mousemove --window "$window" "$x" "$y" click 3
-poll "$E2E_WAIT" menu_open || fail "no context menu after a right-click on the euro field"
-import -window root -crop 500x220+0+0 "$shot" || fail "cannot save a screenshot of the menu"
+e2e_poll "$E2E_WAIT" menu_open || e2e_fail "no context menu after a right-click on the euro field"
+import -window root -crop 500x220+0+0 "$shot" || e2e_fail "cannot save a screenshot of the menu"
 xdotool key o
 e2e_expect_clipboard 5
-poll "$E2E_WAIT" menu_closed || fail "the context menu stayed open"
+e2e_poll "$E2E_WAIT" menu_closed || e2e_fail "the context menu stayed open"
 
 e2e_close "$window"

@@ -6,7 +6,7 @@ source "$(dirname "$0")/../support/harness.sh"
 program=$1 shot=$2
 
 scheme=/usr/share/qt6ct/colors/darker.conf
-[ -r "$scheme" ] || fail "qt6ct's colour scheme $scheme is missing"
+[ -r "$scheme" ] || e2e_fail "qt6ct's colour scheme $scheme is missing"
 
 # field_colours FIELD: the colours inside the frame of FIELD (a place of the harness), in a
 # box around the place where the tests click it, "<pixels> <red> <green> <blue>" per line,
@@ -44,9 +44,9 @@ window=$(e2e_wait_window)
 
 # Several digits in both fields, so that the text covers more pixels than the caret.
 e2e_type "$window" 1000
-poll "$E2E_WAIT" e2e_painted "$window" || fail "window $window was never painted"
-import -window "$window" "$shot" || fail "cannot save a screenshot of window $window"
-contrast markka_field || fail "the markka amount is not readable"
-contrast euro_field || fail "the euro amount is not readable"
+e2e_poll "$E2E_WAIT" e2e_painted "$window" || e2e_fail "window $window was never painted"
+import -window "$window" "$shot" || e2e_fail "cannot save a screenshot of window $window"
+contrast markka_field || e2e_fail "the markka amount is not readable"
+contrast euro_field || e2e_fail "the euro amount is not readable"
 
 e2e_close "$window"

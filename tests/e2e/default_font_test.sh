@@ -17,8 +17,8 @@ for configuration in "$@"; do
   e2e_wait_active "$window"
   e2e_click_on "$window" hint_line
   e2e_wait_message >/dev/null
-  poll "$E2E_WAIT" e2e_painted "$window" || fail "window $window was never painted"
-  import -window "$window" "$shot" || fail "cannot save a screenshot of window $window"
+  e2e_poll "$E2E_WAIT" e2e_painted "$window" || e2e_fail "window $window was never painted"
+  import -window "$window" "$shot" || e2e_fail "cannot save a screenshot of window $window"
   e2e_dismiss_message
   e2e_close "$window"
 
@@ -27,6 +27,6 @@ for configuration in "$@"; do
   else
     differing=$(e2e_differing_pixels "$first" "$shot")
     [ "$differing" -eq 0 ] ||
-      fail "$(basename "$shot") differs from $(basename "$first") in $differing pixels"
+      e2e_fail "$(basename "$shot") differs from $(basename "$first") in $differing pixels"
   fi
 done

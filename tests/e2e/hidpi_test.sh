@@ -18,7 +18,7 @@ e2e_screenshot "$window" "$shots/e2e_hidpi.png"
 
 # Client area of 200 x 50 device pixels, 100 x 25 at the scaled size: only part of the
 # markka field shows, the euro field not at all.
-timeout "$E2E_WAIT" xdotool windowsize --sync "$window" 200 50 || fail "the window manager did not resize the window"
+timeout "$E2E_WAIT" xdotool windowsize --sync "$window" 200 50 || e2e_fail "the window manager did not resize the window"
 e2e_key "$window" Tab
 e2e_type "$window" 7  # Tab selected the whole euro amount: 7 replaces it
 e2e_key "$window" shift+Tab ctrl+c

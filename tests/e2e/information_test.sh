@@ -23,6 +23,6 @@ done
 e2e_type "$window" 5
 e2e_click_on "$window" markka_field 2
 e2e_expect_clipboard 29,73
-e2e_window_gone "$E2E_MESSAGE_TITLE" || fail "the double-click showed the information message twice"
+e2e_window_gone "$E2E_MESSAGE_TITLE" || e2e_fail "the double-click showed the information message twice"
 
 e2e_close "$window"

@@ -15,7 +15,7 @@ num_lock_on() { xset q | grep -q 'Num Lock: *on'; }
 e2e_start_x
 e2e_keyboard_layout "$layout"
 num_lock_on || xdotool key Num_Lock
-poll "$E2E_WAIT" num_lock_on || fail "Num Lock did not come on"
+e2e_poll "$E2E_WAIT" num_lock_on || e2e_fail "Num Lock did not come on"
 e2e_launch "$locale" "$program"
 window=$(e2e_wait_window)
 
@@ -27,8 +27,8 @@ else
   e2e_type "$window" 5
   e2e_click_on "$window" euro_field 2
   e2e_expect_clipboard "$text"
-  e2e_window_gone "$E2E_MESSAGE_TITLE" || fail "a message window came up"
+  e2e_window_gone "$E2E_MESSAGE_TITLE" || e2e_fail "a message window came up"
 fi
-num_lock_on || fail "Num Lock went off: the keypad key was not the decimal key"
+num_lock_on || e2e_fail "Num Lock went off: the keypad key was not the decimal key"
 
 e2e_close "$window"

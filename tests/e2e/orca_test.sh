@@ -28,7 +28,7 @@ orca_log_after() { sed -En "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
 # lasts while it runs.
 orca_expect_saying() {
   e2e_wait_on "$orca" orca_said "$@" ||
-    fail "Orca did not say \"$1\"; it said: $(grep "SPEECH OUTPUT" "$E2E_TMP/orca.log" | tail -5)" \
+    e2e_fail "Orca did not say \"$1\"; it said: $(grep "SPEECH OUTPUT" "$E2E_TMP/orca.log" | tail -5)" \
       "$(orca_ended)" "$(cat "$E2E_TMP/script.err")"
 }
 # What Orca showed last, once it has ended.
@@ -60,7 +60,7 @@ e2e_key "$window" Home
 word_move='Presenting result of word nav|text-caret-moved .*NAVIGATION_BY_WORD'
 xdotool keydown Control_L key Right
 e2e_wait_on "$orca" grep -Eq "$word_move" "$E2E_TMP/orca.log" ||
-  fail "Orca did not take Ctrl+Right as a move by word." "$(orca_ended)"
+  e2e_fail "Orca did not take Ctrl+Right as a move by word." "$(orca_ended)"
 xdotool keyup Control_L
 orca_expect_saying 5 "$word_move"
 

@@ -22,7 +22,7 @@ screen_reader() {
   local left
   left=$(e2e_time_left)
   E2E_TIME_LEFT=$left timeout "$left" /usr/bin/python3 "$here/screen_reader.py" "$1" ||
-    fail "the screen reader's check of the $1 failed"
+    e2e_fail "the screen reader's check of the $1 failed"
 }
 
 e2e_type "$window" 5  # into the euro field, which has the focus at first

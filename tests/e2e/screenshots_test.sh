@@ -11,10 +11,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 script=$root/tools/screenshots.sh committed=$root/docs/screenshots made=$E2E_TMP/made
 
 if [ "$1" = --windows ]; then
-  "$script" --windows "$made" "$2" || fail "tools/screenshots.sh --windows failed"
+  "$script" --windows "$made" "$2" || e2e_fail "tools/screenshots.sh --windows failed"
   kind=windows release=$("$script" --release --windows)
 else
-  "$script" "$made" "$1" || fail "tools/screenshots.sh failed"
+  "$script" "$made" "$1" || e2e_fail "tools/screenshots.sh failed"
   kind=linux release=$("$script" --release)
 fi
 
@@ -25,16 +25,16 @@ if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != "$release" ]; then
 fi
 
 for picture in "$made"/*.png; do
-  [ -f "$committed/$(basename "$picture")" ] || fail "$(basename "$picture") is made but not committed"
+  [ -f "$committed/$(basename "$picture")" ] || e2e_fail "$(basename "$picture") is made but not committed"
 done
 for picture in "$committed/$kind"*.png; do
   name=$(basename "$picture")
-  [ -f "$made/$name" ] || fail "$name was not made"
+  [ -f "$made/$name" ] || e2e_fail "$name was not made"
   size=$(identify -format %wx%h "$picture")
   made_size=$(identify -format %wx%h "$made/$name")
-  [ "$made_size" = "$size" ] || fail "$name is $made_size, the committed one $size"
+  [ "$made_size" = "$size" ] || e2e_fail "$name is $made_size, the committed one $size"
   [ -n "$compare_pixels" ] || continue
   differing=$(e2e_differing_pixels "$picture" "$made/$name")
-  [ "$differing" = 0 ] || fail "$name differs from the committed one in $differing pixels;" \
+  [ "$differing" = 0 ] || e2e_fail "$name differs from the committed one in $differing pixels;" \
     "where the window changed on purpose, tools/screenshots.sh updates the committed pictures"
 done

@@ -11,7 +11,7 @@ desktop_drawn() {
   e2e_weston_screenshot "$E2E_TMP/desktop.png"
   (($(e2e_pixels_off_background "$E2E_TMP/desktop.png") == 0))
 }
-poll "$E2E_WAIT" desktop_drawn || fail "weston never drew its plain desktop"
+e2e_poll "$E2E_WAIT" desktop_drawn || e2e_fail "weston never drew its plain desktop"
 
 # Under weston the harness finds the window in the client's protocol log: the toplevel
 # titled, its first configure acknowledged, a buffer attached and committed.
@@ -23,4 +23,4 @@ window_in_screenshot() {
   e2e_weston_screenshot "$shots/e2e_wayland.png"
   (($(e2e_pixels_off_background "$shots/e2e_wayland.png") > 10000))
 }
-poll "$E2E_WAIT" window_in_screenshot || fail "the window does not show in $shots/e2e_wayland.png"
+e2e_poll "$E2E_WAIT" window_in_screenshot || e2e_fail "the window does not show in $shots/e2e_wayland.png"

@@ -16,11 +16,11 @@ build() {
   mkdir -p "$tree"
   git -C "$source_dir" ls-files -z | (cd "$source_dir" && xargs -0 cp --parents -t "$tree")
   (cd "$tree" && env "$@" dpkg-buildpackage -us -uc -b) >"$folder.log" 2>&1 \
-    || { tail -n 60 "$folder.log"; fail "dpkg-buildpackage failed in $tree"; }
+    || { tail -n 60 "$folder.log"; e2e_fail "dpkg-buildpackage failed in $tree"; }
   rm -rf "$tree"
   local file
   for file in "${package_files[@]}"; do
-    [ -f "$folder/$file" ] || fail "no $file; the build wrote: $(ls "$folder")"
+    [ -f "$folder/$file" ] || e2e_fail "no $file; the build wrote: $(ls "$folder")"
   done
 }
 

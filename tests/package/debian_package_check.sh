@@ -12,7 +12,7 @@ shift 3
 check_build_tests() {
   local label
   for label in unit widget; do
-    grep -Eq "^$label +=" "$first.log" || fail "the first build ran no $label tests"
+    grep -Eq "^$label +=" "$first.log" || e2e_fail "the first build ran no $label tests"
   done
 }
 
@@ -22,13 +22,13 @@ check_reproducible() {
   local file
   for file in "${package_files[@]}"; do
     sha256sum "$first/$file" "$second/$file"
-    cmp "$first/$file" "$second/$file" || fail "two builds gave different ${file}s"
+    cmp "$first/$file" "$second/$file" || e2e_fail "two builds gave different ${file}s"
   done
 }
 
 # Any error or warning fails; run as root, lintian only adds a note about that.
 check_lintian() {
-  lintian --fail-on error,warning "$changes" || fail "lintian found errors or warnings"
+  lintian --fail-on error,warning "$changes" || e2e_fail "lintian found errors or warnings"
 }
 
 # shlibdeps names the Qt and C++ runtime packages (Qt's core library with the t64 suffix of
@@ -39,7 +39,7 @@ check_depends() {
   echo "Depends: $depends"
   for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6widgets6 \
     'libqt6core6(t64)?' libc6; do
-    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $package"
   done
 }
 
@@ -56,7 +56,7 @@ check_hardening() {
   if [ "$arch" != arm64 ] && grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1 || true)"; then
     unchecked+=(--nobranchprotection)
   fi
-  hardening-check "${unchecked[@]}" "$program" || fail "the program lacks some of the hardening"
+  hardening-check "${unchecked[@]}" "$program" || e2e_fail "the program lacks some of the hardening"
 }
 
 # What the package controls is that its own code is compiled with stack-clash and (on x86)
@@ -65,24 +65,24 @@ check_compile_flags() {
   local producers option unprotected wanted=(-fstack-clash-protection)
   producers=$(find "$symbols" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
     grep 'DW_AT_producer' | grep -v 'GNU AS' || true)
-  [ -n "$producers" ] || fail "no compilation units in the debug symbols"
+  [ -n "$producers" ] || e2e_fail "no compilation units in the debug symbols"
   [ "$arch" = amd64 ] && wanted+=(-fcf-protection)
   for option in "${wanted[@]}"; do
     unprotected=$(grep -vc -- "$option" <<<"$producers" || true)
-    [ "$unprotected" -eq 0 ] || fail "$unprotected compilation units built without $option"
+    [ "$unprotected" -eq 0 ] || e2e_fail "$unprotected compilation units built without $option"
   done
 }
 
 check_manual() {
   local manual=$root/usr/share/man/man1/vaihtovakka.1.gz warnings
-  warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot read $manual"
-  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+  warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || e2e_fail "man cannot read $manual"
+  [ -z "$warnings" ] || e2e_fail "man warns about the manual page: $warnings"
 }
 
 check_changelog() {
   local head
   head=$(zcat "$root/usr/share/doc/vaihtovakka/changelog.gz" | sed -n 1p)
-  [[ "$head" == "vaihtovakka ($version) "* ]] || fail "the changelog's latest entry is not $version: $head"
+  [[ "$head" == "vaihtovakka ($version) "* ]] || e2e_fail "the changelog's latest entry is not $version: $head"
 }
 
 # The package ships the desktop entry, metainfo and icons that cmake --install puts in
@@ -93,17 +93,17 @@ check_desktop_files() {
   local install_tree=$1 folder icon
   for folder in applications metainfo icons; do
     diff -r "$install_tree/share/$folder" "$root/usr/share/$folder" ||
-      fail "the package's $folder differ from the installed tree's"
+      e2e_fail "the package's $folder differ from the installed tree's"
   done
   local entries=("$root"/usr/share/applications/*.desktop) metainfo=("$root"/usr/share/metainfo/*.xml)
-  [ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "expected one desktop entry"
-  [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "expected one metainfo file"
+  [ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || e2e_fail "expected one desktop entry"
+  [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || e2e_fail "expected one metainfo file"
   local entry=${entries[0]}
-  grep -qx 'Exec=vaihtovakka' "$entry" || fail "the desktop entry does not start usr/bin/vaihtovakka"
-  [ -x "$program" ] || fail "no executable usr/bin/vaihtovakka"
+  grep -qx 'Exec=vaihtovakka' "$entry" || e2e_fail "the desktop entry does not start usr/bin/vaihtovakka"
+  [ -x "$program" ] || e2e_fail "no executable usr/bin/vaihtovakka"
   icon=$(sed -n 's/^Icon=//p' "$entry")
-  [ -n "$(find "$root/usr/share/icons/hicolor" -name "$icon.png")" ] || fail "no PNG icon $icon in hicolor"
-  [ -n "$(find "$root/usr/share/icons/hicolor/scalable" -name "$icon.svg")" ] || fail "no scalable icon $icon"
+  [ -n "$(find "$root/usr/share/icons/hicolor" -name "$icon.png")" ] || e2e_fail "no PNG icon $icon in hicolor"
+  [ -n "$(find "$root/usr/share/icons/hicolor/scalable" -name "$icon.svg")" ] || e2e_fail "no scalable icon $icon"
 }
 
 # The unpacked program starts under the end-to-end tests' X server and shows its window.
@@ -115,5 +115,5 @@ check_launch() {
   echo "The unpacked program shows window $window"
 }
 
-declare -F "check_$property" >/dev/null || fail "no property $property"
+declare -F "check_$property" >/dev/null || e2e_fail "no property $property"
 "check_$property" "$@"

@@ -34,4 +34,4 @@ for version in win11 win10; do
 done
 
 differing=$(e2e_differing_pixels "$build/vaihtovakka-wine-win11.png" "$build/vaihtovakka-wine-win10.png")
-[ "$differing" = 0 ] || fail "the window differs between Windows 11 and Windows 10 in $differing pixels"
+[ "$differing" = 0 ] || e2e_fail "the window differs between Windows 11 and Windows 10 in $differing pixels"

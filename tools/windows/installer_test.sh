@@ -17,7 +17,7 @@ requested_level() {
   wrestool --extract --type=24 --raw "$1" | sed -n 's/.*requestedExecutionLevel level="\([A-Za-z]*\)".*/\1/p'
 }
 [ "$(requested_level "$setup")" = asInvoker ] ||
-  fail "the installer's manifest requests \"$(requested_level "$setup")\", expected asInvoker"
+  e2e_fail "the installer's manifest requests \"$(requested_level "$setup")\", expected asInvoker"
 
 wine_start_x "$build"
 
@@ -39,31 +39,31 @@ registered() {
 }
 key_exists() { timeout "$E2E_WAIT" wine reg query "$1" >/dev/null 2>&1; }
 
-timeout "$setup_wait" wine "$setup" /S || fail "the silent install failed"
+timeout "$setup_wait" wine "$setup" /S || e2e_fail "the silent install failed"
 for file in vaihtovakka.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
   platforms/qwindows.dll styles/qmodernwindowsstyle.dll; do
-  [ -f "$folder/$file" ] || fail "the install has no $file in $installed"
+  [ -f "$folder/$file" ] || e2e_fail "the install has no $file in $installed"
 done
 [ "$(requested_level "$folder/uninstall.exe")" = asInvoker ] ||
-  fail "the uninstaller's manifest requests \"$(requested_level "$folder/uninstall.exe")\""
-[ -f "$shortcut" ] || fail "the install made no shortcut in the user's Start menu"
-[ "$(registered DisplayName)" = Vaihtovakka ] || fail "the user's Apps and features has no Vaihtovakka"
+  e2e_fail "the uninstaller's manifest requests \"$(requested_level "$folder/uninstall.exe")\""
+[ -f "$shortcut" ] || e2e_fail "the install made no shortcut in the user's Start menu"
+[ "$(registered DisplayName)" = Vaihtovakka ] || e2e_fail "the user's Apps and features has no Vaihtovakka"
 [ "$(registered UninstallString)" = "\"$installed\\uninstall.exe\"" ] ||
-  fail "the registered uninstaller is \"$(registered UninstallString)\""
+  e2e_fail "the registered uninstaller is \"$(registered UninstallString)\""
 if [ -e "$all_users_folder" ] || [ -e "$all_users_shortcut" ] || key_exists "$all_users_key"; then
-  fail "the install wrote to a place shared by all users"
+  e2e_fail "the install wrote to a place shared by all users"
 fi
 
 wine_launch "$installed\\vaihtovakka.exe"
 window=$(e2e_wait_window)
 e2e_close "$window"
 
-timeout "$setup_wait" wine "$folder/uninstall.exe" /S || fail "the silent uninstall failed"
+timeout "$setup_wait" wine "$folder/uninstall.exe" /S || e2e_fail "the silent uninstall failed"
 # The uninstaller hands over to a copy of itself, which may still be at work.
 nothing_left() {
   [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! key_exists "$key"
 }
-poll "$setup_wait" nothing_left ||
-  fail "left after uninstalling: $(ls -A "$folder" 2>&1; ls "$shortcut" 2>&1; registered DisplayName)"
-[ -d "$(winepath -u "$user_programs")" ] || fail "the uninstall removed the user's programs folder"
+e2e_poll "$setup_wait" nothing_left ||
+  e2e_fail "left after uninstalling: $(ls -A "$folder" 2>&1; ls "$shortcut" 2>&1; registered DisplayName)"
+[ -d "$(winepath -u "$user_programs")" ] || e2e_fail "the uninstall removed the user's programs folder"

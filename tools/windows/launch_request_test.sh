@@ -27,15 +27,15 @@ wine_start_x "$build"
 
 wine_launch "$program" /max
 window=$(e2e_wait_window)
-poll "$E2E_WAIT" maximized "$window" ||
-  fail "start /max gave the window the state: $(window_state "$window")"
+e2e_poll "$E2E_WAIT" maximized "$window" ||
+  e2e_fail "start /max gave the window the state: $(window_state "$window")"
 converts_five "$window"
 e2e_close "$window"
 
 wine_launch "$program" /min
-window=$(poll "$E2E_WAIT" any_window) || fail "start /min: no window \"$E2E_TITLE\""
-poll "$E2E_WAIT" minimized "$window" ||
-  fail "start /min gave the window the state: $(window_state "$window")"
+window=$(e2e_poll "$E2E_WAIT" any_window) || e2e_fail "start /min: no window \"$E2E_TITLE\""
+e2e_poll "$E2E_WAIT" minimized "$window" ||
+  e2e_fail "start /min gave the window the state: $(window_state "$window")"
 # The user restores it, as from a taskbar. Wine can turn an activation down while it still
 # takes the window for minimized, so the user's click is repeated until it takes.
 restored() {
@@ -43,6 +43,6 @@ restored() {
   sleep 0.5
   e2e_active_window_is "$1"
 }
-poll "$E2E_WAIT" restored "$window" || fail "the minimized window could not be restored"
+e2e_poll "$E2E_WAIT" restored "$window" || e2e_fail "the minimized window could not be restored"
 converts_five "$window"
 e2e_close "$window"

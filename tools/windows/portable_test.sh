@@ -17,9 +17,9 @@ unset WINEPATH
 
 unpacked=$WINEPREFIX/drive_c/portable
 mkdir "$unpacked"
-(cd "$unpacked" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-[ "$(ls -A "$unpacked")" = Vaihtovakka ] || fail "the zip holds $(ls -A "$unpacked"), expected one folder Vaihtovakka"
-diff -r "$deployed" "$unpacked/Vaihtovakka" >&2 || fail "the zip's folder differs from the deployed one"
+(cd "$unpacked" && cmake -E tar xf "$zip") || e2e_fail "cannot unpack $zip"
+[ "$(ls -A "$unpacked")" = Vaihtovakka ] || e2e_fail "the zip holds $(ls -A "$unpacked"), expected one folder Vaihtovakka"
+diff -r "$deployed" "$unpacked/Vaihtovakka" >&2 || e2e_fail "the zip's folder differs from the deployed one"
 
 wine_launch 'C:\portable\Vaihtovakka\vaihtovakka.exe'
 window=$(e2e_wait_window)

@@ -17,7 +17,7 @@ cp -r "$deployed" "$folder/without"
 rm -r "$folder/without/translations"
 wine_start_x "$folder"
 wine_new_prefix
-wine_user_language fi_FI.UTF-8 || fail "no Finnish locale"
+wine_user_language fi_FI.UTF-8 || e2e_fail "no Finnish locale"
 
 # seconds KIND: the time from launch to the window, closed again after.
 seconds() {

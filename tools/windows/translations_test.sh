@@ -20,16 +20,16 @@ wine_new_prefix
 
 # language, its copy key, the amount copied
 while read -r language key amount; do
-  wine_user_language "$language" || fail "no user language $language"
+  wine_user_language "$language" || e2e_fail "no user language $language"
   wine_launch "$program"
   window=$(e2e_wait_window)
   e2e_type "$window" "$amount"
   e2e_key "$window" shift+Home
   read -r x y <<<"$(e2e_position euro_field)"
   xdotool mousemove --window "$window" "$x" "$y" click 3
-  poll "$E2E_WAIT" menu_open || fail "no context menu after a right-click on the euro field"
+  e2e_poll "$E2E_WAIT" menu_open || e2e_fail "no context menu after a right-click on the euro field"
   import -window root -crop 500x260+0+0 "$folder/menu-${language%%.*}.png" ||
-    fail "cannot save a screenshot of the menu"
+    e2e_fail "cannot save a screenshot of the menu"
   xdotool key "$key"
   e2e_expect_clipboard "$amount"
   e2e_close "$window"

@@ -5,9 +5,9 @@
 source "$(dirname "$0")/../../tests/support/harness.sh"
 program=$1 version=$2
 
-wrestool --list --type=group_icon "$program" | grep -q IDI_ICON1 || fail "no icon in $program"
+wrestool --list --type=group_icon "$program" | grep -q IDI_ICON1 || e2e_fail "no icon in $program"
 version_info=$(x86_64-w64-mingw32-windres --input="$program" --output-format=rc) ||
-  fail "cannot read the resources of $program"
+  e2e_fail "cannot read the resources of $program"
 for expected in "FILEVERSION ${version//./, }" 'VALUE "FileDescription", "Dide-Dodiru-Raza muunnokset"'; do
-  grep -qF "$expected" <<<"$version_info" || fail "no $expected in $program"
+  grep -qF "$expected" <<<"$version_info" || e2e_fail "no $expected in $program"
 done

@@ -78,14 +78,11 @@ wine_start_x() {
 }
 
 # wine_launch PROGRAM [SHOW]: starts the Windows PROGRAM (a Unix or a Windows path) under
-# Wine; sets APP_PID, whose exit status is the program's, and has the harness find its
-# windows with wine_find_window. SHOW, /max or /min, is the launch request a shortcut set to
-# "Maximized" or "Minimized" passes; PROGRAM is a Unix path then, and start waits for it.
+# Wine as the harness's program under test; Wine's exit status is the program's. SHOW, /max
+# or /min, is the launch request a shortcut set to "Maximized" or "Minimized" passes; PROGRAM
+# is a Unix path then, and start waits for it.
 wine_launch() {
-  E2E_WINDOW_FINDER=wine_find_window
   local command=("$1")
   [ $# -lt 2 ] || command=(start /wait "$2" /unix "$1")
-  wine "${command[@]}" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
-  APP_PID=$!
-  E2E_PIDS+=("$APP_PID")
+  e2e_start_program wine_find_window wine "${command[@]}"
 }
