@@ -33,8 +33,9 @@ packages=(
   # its hardening check (hardening-check)
   build-essential debhelper devscripts
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
-  # a screen reader, and script to give it a terminal (no longer essential after Debian 13)
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils
+  # a screen reader, script to give it a terminal (no longer essential after Debian 13) and
+  # pgrep, which Orca and its test ask whether another Orca runs
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils procps
 )
 
 for leg in "${legs[@]}"; do

@@ -1,14 +1,14 @@
 # Shared by the screen-reader scripts; source it, before or after the harness, which it
-# brings along. It gives e2e_start_atspi. A script that sources it exits with status 77
-# (skipped) where no session or accessibility bus can start, and only there.
+# brings along. It gives e2e_start_atspi, which ends the script as skipped (status 77) where
+# no session or accessibility bus can start, and only there.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 
-# Starts a private session bus and the accessibility bus on it, as a desktop session does,
-# once the harness has made its private environment. Until the launcher holds its name
-# nothing may ask for it: the session bus would start a second launcher of its own. It
-# takes the name once the bus it started runs, and ends where that bus cannot start, so
-# the wait is for one or the other.
+# Starts a private session bus and the accessibility bus on it, as a desktop session does;
+# after e2e_start_x, whose private environment clears the bus's address. Until the launcher
+# holds its name nothing may ask for it: the session bus would start a second launcher of
+# its own. It takes the name once the bus it started runs, and ends where that bus cannot
+# start, so the wait is for one or the other.
 e2e_start_atspi() {
   e2e_start_session_bus
   local launcher=/usr/libexec/at-spi-bus-launcher
@@ -32,11 +32,13 @@ e2e_atspi_wait() {
 # A session bus of the script's own, which ends with it, as dbus-run-session would give.
 e2e_start_session_bus() {
   local address=$E2E_TMP/session-bus daemon
-  dbus-daemon --session --nofork --print-address=3 3>"$address" 2>"$E2E_TMP/session-bus.err" &
+  dbus-daemon --session --nofork --print-address=3 3>"$address" >/dev/null \
+    2>"$E2E_TMP/session-bus.err" &
   daemon=$!
   E2E_PIDS+=("$daemon")
   if ! e2e_wait_on "$daemon" test -s "$address"; then
-    e2e_gone "$daemon" && e2e_skip "no D-Bus session bus starts here: $(cat "$E2E_TMP/session-bus.err")"
+    e2e_gone "$daemon" &&
+      e2e_skip "no D-Bus session bus starts here: $(cat "$E2E_TMP/session-bus.err")"
     e2e_fail "the session bus neither started nor ended: $(cat "$E2E_TMP/session-bus.err")"
   fi
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")

@@ -11,20 +11,22 @@ program=$1
 
 e2e_start_x
 e2e_start_atspi
-# Orca runs once per user: it ends at once while another Orca of the user runs, such as the
-# last test's, still ending, or a neighbouring test run's. So it starts once no other runs,
-# and the test ends it and waits for it as it ends every process it started.
-orca_alone() { ! pgrep -u "$EUID" -x orca >/dev/null; }
+# Orca runs once per user: it ends at once while another Orca of the user runs, such as an
+# earlier run's, still ending, or a neighbouring test run's. So it starts once no other runs
+# (it asks pgrep, as Orca does), and the test ends it and waits for it as for every process
+# it started.
+orca_alone() { ! pgrep -u "$UID" -x orca >/dev/null; }
 e2e_poll "$(e2e_time_left)" orca_alone ||
-  e2e_fail "another Orca of this user kept running: $(pgrep -a -u "$EUID" -x orca)"
+  e2e_fail "another Orca of this user kept running: $(pgrep -a -u "$UID" -x orca)"
 # Orca writes its debug log as it goes only to a terminal: script gives it one and keeps
-# what it shows in the log file. Orca is script's child.
+# what it shows in the log file.
 script --quiet --flush --command "exec orca --debug-file /dev/stdout" "$E2E_TMP/orca.log" \
   >/dev/null 2>"$E2E_TMP/script.err" </dev/null &
-orca=$!
+orca=$!  # script, which ends with Orca
 E2E_PIDS+=("$orca")
-orca_itself() { pgrep -P "$orca"; }
-if e2e_wait_on "$orca" orca_itself >/dev/null; then E2E_PIDS+=("$(orca_itself)"); fi
+if orca_itself=$(e2e_wait_on "$orca" pgrep -P "$orca" -x orca); then
+  E2E_PIDS+=("$orca_itself")
+fi
 
 # orca_log_after REGEX: the log from the first line matching the extended REGEX on.
 orca_log_after() { sed -En "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }

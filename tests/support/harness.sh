@@ -114,7 +114,8 @@ e2e_private_environment() {
 # e2e_gone PID: the process has ended (bash reaps its children as they end).
 e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-for piece in display wayland program input pictures; do
-  source "$(dirname "${BASH_SOURCE[0]}")/harness/$piece.sh"
-done
-unset piece
+source "$(dirname "${BASH_SOURCE[0]}")/harness/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/harness/wayland.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/harness/program.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/harness/input.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/harness/pictures.sh"

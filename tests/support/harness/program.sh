@@ -2,8 +2,10 @@
 # harness.sh.
 
 # The program under test is a process of this shell, so that the script can wait for it and
-# end it; a function run in $(...) could do neither. So it is kept here, not returned:
-# E2E_PROGRAM_PID, and E2E_PROGRAM_FINDER, the function that finds its windows by title.
+# end it: a program started inside $(...) would be the subshell's child, which the script can
+# neither wait for nor end. So it is recorded here rather than returned: E2E_PROGRAM_PID, and
+# E2E_PROGRAM_FINDER, the function that finds its windows by title, which goes with how it
+# was started.
 
 # e2e_start_program FINDER COMMAND...: starts COMMAND as the program under test, its stdout
 # and stderr going to $E2E_TMP/app.out/.err; FINDER finds its windows.
@@ -19,27 +21,26 @@ e2e_start_program() {
 # variables on the server this script started: weston once e2e_start_weston has set
 # WAYLAND_DISPLAY, X otherwise.
 e2e_launch() {
-  local locale=$1 program=$2
+  local locale=$1 program=$2 finder=e2e_find_x_window platform=(QT_QPA_PLATFORM=xcb)
   shift 2
   if [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    e2e_start_program e2e_find_wayland_window \
-      env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client LC_ALL="$locale" "$@" "$program"
-  else
-    e2e_start_program e2e_find_x_window env QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$@" "$program"
+    finder=e2e_find_wayland_window
+    platform=(QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client)
   fi
+  e2e_start_program "$finder" env "${platform[@]}" LC_ALL="$locale" "$@" "$program"
 }
 
 e2e_running() { ! e2e_gone "$E2E_PROGRAM_PID"; }
 
 e2e_ended() { e2e_gone "$E2E_PROGRAM_PID"; }
 
-# e2e_wait_exit: waits (bounded) for the program to end; sets E2E_PROGRAM_STATUS to its exit
-# status.
+# e2e_wait_exit: waits (bounded) for the program to end; returns its exit status.
 e2e_wait_exit() {
+  local status=0
   e2e_poll "$E2E_WAIT" e2e_ended || e2e_fail "the program did not end within ${E2E_WAIT}s"
-  E2E_PROGRAM_STATUS=0
-  wait "$E2E_PROGRAM_PID" || E2E_PROGRAM_STATUS=$?
+  wait "$E2E_PROGRAM_PID" || status=$?
   e2e_forget "$E2E_PROGRAM_PID"
+  return "$status"
 }
 
 # e2e_find_window TITLE: the id of the program's visible window named exactly TITLE.
@@ -93,7 +94,7 @@ e2e_other_window_shown() {
 # waits for the program to end; fails unless its exit status is 0.
 e2e_close() {
   e2e_key "$1" alt+F4
-  e2e_wait_exit
-  [ "$E2E_PROGRAM_STATUS" -eq 0 ] ||
-    e2e_fail "exit status $E2E_PROGRAM_STATUS after closing the window, expected 0"
+  local status=0
+  e2e_wait_exit || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "exit status $status after closing the window, expected 0"
 }
