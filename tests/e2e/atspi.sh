@@ -11,38 +11,35 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 # start, so the wait is for one or the other.
 e2e_start_atspi() {
   e2e_start_session_bus
-  local launcher=/usr/libexec/at-spi-bus-launcher
+  local launcher=/usr/libexec/at-spi-bus-launcher log=$E2E_TMP/atspi.log pid
   [ -x "$launcher" ] || e2e_fail "no $launcher: tools/install-deps.sh installs at-spi2-core"
-  "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-  E2E_ATSPI_LAUNCHER=$!
-  E2E_PIDS+=("$E2E_ATSPI_LAUNCHER")
-  e2e_atspi_wait e2e_atspi_launcher_ready
-  e2e_atspi_wait e2e_atspi_bus_up
-}
-
-# e2e_atspi_wait COMMAND...: waits until COMMAND succeeds; skips the script once the launcher
-# has ended without that.
-e2e_atspi_wait() {
-  e2e_wait_on "$E2E_ATSPI_LAUNCHER" "$@" && return
-  e2e_gone "$E2E_ATSPI_LAUNCHER" &&
-    e2e_skip "the AT-SPI bus did not start: $(cat "$E2E_TMP/atspi.log")"
-  e2e_fail "the AT-SPI bus launcher neither started the bus nor ended: $(cat "$E2E_TMP/atspi.log")"
+  "$launcher" --launch-immediately >"$log" 2>&1 &
+  pid=$!
+  E2E_PIDS+=("$pid")
+  e2e_bus_wait "$pid" "$log" "the AT-SPI bus" e2e_atspi_launcher_ready
+  e2e_bus_wait "$pid" "$log" "the AT-SPI bus" e2e_atspi_bus_up
 }
 
 # A session bus of the script's own, which ends with it, as dbus-run-session would give.
 e2e_start_session_bus() {
-  local address=$E2E_TMP/session-bus daemon
-  dbus-daemon --session --nofork --print-address=3 3>"$address" >/dev/null \
-    2>"$E2E_TMP/session-bus.err" &
-  daemon=$!
-  E2E_PIDS+=("$daemon")
-  if ! e2e_wait_on "$daemon" test -s "$address"; then
-    e2e_gone "$daemon" &&
-      e2e_skip "no D-Bus session bus starts here: $(cat "$E2E_TMP/session-bus.err")"
-    e2e_fail "the session bus neither started nor ended: $(cat "$E2E_TMP/session-bus.err")"
-  fi
+  local address=$E2E_TMP/session-bus log=$E2E_TMP/session-bus.err pid
+  dbus-daemon --session --nofork --print-address=3 3>"$address" >/dev/null 2>"$log" &
+  pid=$!
+  E2E_PIDS+=("$pid")
+  e2e_bus_wait "$pid" "$log" "the D-Bus session bus" test -s "$address"
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# e2e_bus_wait PID LOG BUS COMMAND...: waits until COMMAND succeeds while the process PID,
+# which starts BUS and writes LOG, runs. Skips the script once PID has ended without that,
+# since BUS cannot start here; fails if PID neither did it nor ended.
+e2e_bus_wait() {
+  local pid=$1 log=$2 bus=$3
+  shift 3
+  e2e_wait_on "$pid" "$@" && return
+  e2e_gone "$pid" && e2e_skip "$bus did not start: $(cat "$log")"
+  e2e_fail "$bus neither started nor ended: $(cat "$log")"
 }
 
 e2e_bus_call() { dbus-send --session --print-reply=literal "$@" 2>/dev/null; }
