@@ -28,12 +28,19 @@ if orca_itself=$(e2e_wait_on "$orca" pgrep -P "$orca" -x orca); then
   E2E_PIDS+=("$orca_itself")
 fi
 
-# orca_log_after REGEX: the log from the first line matching the extended REGEX on.
-orca_log_after() { sed -En "/$1/,\$p" "$E2E_TMP/orca.log" 2>/dev/null; }
+# A mark in Orca's log is a line's number: what Orca logged after it came after the mark.
+orca_log_lines() { wc -l <"$E2E_TMP/orca.log"; }
+orca_log_since() { tail -n "+$(($1 + 1))" "$E2E_TMP/orca.log" 2>/dev/null; }
+# orca_line_after MARK REGEX: the number of the first line after MARK that matches the
+# extended REGEX; fails while there is none.
+orca_line_after() {
+  regex=$2 awk -v mark="$1" 'NR > mark && $0 ~ ENVIRON["regex"] { print NR; found = 1; exit }
+                            END { exit !found }' "$E2E_TMP/orca.log" 2>/dev/null
+}
 
-# orca_expect_saying WORDS [AFTER]: waits until Orca says exactly WORDS, after a log line
-# matching AFTER when given. The words count, not the punctuation between and after them:
-# Orca 43 says "Dide-Dodiru-Raza frame." where Orca 48 says "Dide-Dodiru-Raza frame".
+# orca_expect_saying WORDS [MARK]: waits until Orca says exactly WORDS, after the log line
+# MARK when given. The words count, not the punctuation between and after them: Orca 43
+# says "Dide-Dodiru-Raza frame." where Orca 48 says "Dide-Dodiru-Raza frame".
 # Orca, a Python program, starts and answers as fast as a busy machine lets it: the wait
 # lasts while it runs.
 orca_expect_saying() {
@@ -47,7 +54,7 @@ orca_ended() {
   echo "Orca ended, showing last: $(tail -n 3 "$E2E_TMP/orca.log")"
 }
 orca_said() {
-  orca_log_after "${2:-.}" | without_punctuation |
+  orca_log_since "${2:-0}" | without_punctuation |
     grep -F "SPEECH OUTPUT '$(without_punctuation <<<"$1")'" >/dev/null
 }
 without_punctuation() { tr -d '.,;:!?'; }
@@ -62,17 +69,33 @@ dpkg --compare-versions "$(dpkg-query --showformat='${Version}' --show orca)" ge
 orca_expect_saying "$E2E_TITLE$frame"
 orca_expect_saying "euro text"
 
-e2e_type "$window" 5
-e2e_key "$window" Home
-# Orca tells a word move from a character move by the modifiers held when the caret moves:
-# Ctrl stays down until Orca has taken the move as one by word. Its debug log is the only
-# place that says so, in words of its own: Orca 43's first, then Orca 48's and 51's.
+# Orca takes keys as they come but the program's caret moves from a queue, and tells why
+# the caret moved by the last key it has seen by then. So each key waits until Orca has
+# taken the caret move of the key before, or Orca presents that move as this key's.
+# orca_caret_moved_by OFFSET COMMAND...: runs COMMAND, which presses a key in the euro
+# field, and waits until Orca has taken the caret's move to OFFSET. Orca 43 logs the field
+# and offsets as "[text | euro] (1,0,0)", Orca 48 and 51 as "[text: 'euro'] ... (1, 0, 0)".
+orca_caret_moved_by() {
+  local offset=$1 mark
+  shift
+  mark=$(orca_log_lines)
+  "$@"
+  e2e_wait_on "$orca" orca_line_after "$mark" \
+    "Dequeued object:text-caret-moved .*euro.*\\($offset, ?0, ?0\\)" >/dev/null ||
+    e2e_fail "Orca did not take the caret's move to $offset in the euro field." "$(orca_ended)"
+}
+orca_caret_moved_by 1 e2e_type "$window" 5
+orca_caret_moved_by 0 e2e_key "$window" Home
+# Orca tells a word move from a character move by the modifiers held when it takes the
+# caret's move: Ctrl stays down until Orca has taken it as one by word. Its debug log is
+# the only place that says so, in words of its own: Orca 43's first, then Orca 48's and 51's.
 word_move='Presenting result of word nav|text-caret-moved .*NAVIGATION_BY_WORD'
+mark=$(orca_log_lines)
 xdotool keydown Control_L key Right
-e2e_wait_on "$orca" grep -Eq "$word_move" "$E2E_TMP/orca.log" ||
+word_moved=$(e2e_wait_on "$orca" orca_line_after "$mark" "$word_move") ||
   e2e_fail "Orca did not take Ctrl+Right as a move by word." "$(orca_ended)"
 xdotool keyup Control_L
-orca_expect_saying 5 "$word_move"
+orca_expect_saying 5 "$word_moved"
 
 e2e_type "$window" 6  # at the end: 56 euros
 e2e_click_on "$window" markka_field 2
