@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks one property of the Debian packages that debian_package_build.sh built into
 # BUILDS_DIR; each property is a test of its own.
-#   debian_package_check.sh BUILDS_DIR VERSION PROPERTY [ARGUMENT...]
-#   PROPERTY: build_tests, reproducible, lintian, depends, hardening, compile_flags, manual,
-#   changelog, launch, or desktop_files INSTALL_TREE
+#   debian_package_check.sh BUILDS_DIR SOURCE_DIR PROPERTY [ARGUMENT...]
+#   PROPERTY: build_tests, reproducible, source_format, lintian, depends, hardening,
+#   compile_flags, manual, changelog, launch, desktop_files INSTALL_TREE, or
+#   upstream_version PROJECT_VERSION, which needs no build
 source "$(dirname "$0")/debian_package.sh" "$1" "$2"
 property=$3
 shift 3
@@ -26,20 +27,51 @@ check_reproducible() {
   done
 }
 
-# Any error or warning fails; run as root, lintian only adds a note about that.
+# The source package is Debian's form for upstream software: the orig tarball as it was
+# released, and debian/ beside it.
+check_source_format() {
+  local dsc=$first/vaihtovakka_$debian_version.dsc
+  grep -qx 'Format: 3.0 (quilt)' "$dsc" || e2e_fail "the source package is not 3.0 (quilt)"
+  grep -q " vaihtovakka_$version.orig.tar.xz\$" "$dsc" || e2e_fail "the source package has no orig tarball"
+  grep -q " vaihtovakka_$debian_version.debian.tar.xz\$" "$dsc" || e2e_fail "the source package has no debian tarball"
+}
+
+# Any error or warning fails; the pedantic and informational tags are shown. Two warnings are
+# accepted, each only while its cause stands: an older lintian that does not know the
+# Standards-Version, and the changelog's placeholder for the bug that announces the package
+# (its ITP), which the release checklist names. Run as root, lintian only adds a note.
 check_lintian() {
-  lintian --fail-on error,warning "$changes" || e2e_fail "lintian found errors or warnings"
+  local accepted=() standards
+  standards=$(sed -n 's/^Standards-Version: //p' "$source_dir/debian/control")
+  if ! grep -q "\"debian-policy ($standards\.[0-9]*)" /usr/share/lintian/data/debian-policy/releases.json; then
+    accepted+=(newer-standards-version)
+  fi
+  if grep -q '#ITP-BUG-NUMBER' "$source_dir/debian/changelog"; then
+    accepted+=(new-package-should-close-itp-bug initial-upload-closes-no-bugs)
+  fi
+  local options=(--pedantic --display-info --fail-on error,warning)
+  if [ ${#accepted[@]} -gt 0 ]; then
+    echo "Accepted while their causes stand: ${accepted[*]}"
+    options+=(--suppress-tags "$(IFS=,; echo "${accepted[*]}")")
+  fi
+  lintian "${options[@]}" "$changes" || e2e_fail "lintian found errors or warnings"
 }
 
 # shlibdeps names the Qt and C++ runtime packages (Qt's core library with the t64 suffix of
-# the 64-bit time transition from Debian 13 on); the fonts and Qt's translations are ours.
+# the 64-bit time transition from Debian 13 on). The fonts and Qt's translations are
+# recommended: the program works without them.
 check_depends() {
-  local depends package
+  local depends recommends package
   depends=$(dpkg-deb --field "$deb" Depends)
+  recommends=$(dpkg-deb --field "$deb" Recommends)
   echo "Depends: $depends"
-  for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6widgets6 \
-    'libqt6core6(t64)?' libc6; do
+  echo "Recommends: $recommends"
+  for package in libqt6widgets6 'libqt6core6(t64)?' libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $package"
+  done
+  for package in fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" || e2e_fail "Recommends lacks $package"
+    ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || e2e_fail "Depends names $package"
   done
 }
 
@@ -82,7 +114,12 @@ check_manual() {
 check_changelog() {
   local head
   head=$(zcat "$root/usr/share/doc/vaihtovakka/changelog.gz" | sed -n 1p)
-  [[ "$head" == "vaihtovakka ($version) "* ]] || e2e_fail "the changelog's latest entry is not $version: $head"
+  [[ "$head" == "vaihtovakka ($debian_version) "* ]] || e2e_fail "the changelog's latest entry is not $debian_version: $head"
+}
+
+# debian/changelog's newest entry packages the version of the release notes.
+check_upstream_version() {
+  [ "$version" = "$1" ] || e2e_fail "debian/changelog packages $version; the release notes' newest is $1"
 }
 
 # The package ships the desktop entry, metainfo and icons that cmake --install puts in

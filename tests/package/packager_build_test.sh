@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and installs the program as a distribution's packager would: without
-# the tests, and with GoogleTest, Google Benchmark and the Xlib headers hidden from CMake,
+# Builds and installs the program as a distribution's packager would: from the release
+# tarball of the working tree's tracked files, unpacked outside the repository; without the
+# tests, and with GoogleTest, Google Benchmark and the Xlib headers hidden from CMake,
 # so that any use of them fails the configure. The compile commands of this plain configure
 # must keep every warning on and turn none of them into an error.
 # Usage: packager_build_test.sh SOURCE_DIR CMAKE_COMMAND
@@ -11,8 +12,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+tarball=$("$source_dir/tools/source-tarball.sh" "$work")
+tar -xJf "$tarball" -C "$work"
+sources=("$work"/vaihtovakka-*/)
+
 build=$work/build
-"$cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+"$cmake" -S "${sources[0]}" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
   -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \

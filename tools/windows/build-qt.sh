@@ -5,9 +5,11 @@
 # lists, also when the Qt is there already, so that test.sh needs no second run of it.
 #   tools/windows/build-qt.sh
 #
-# The prefix is ${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka/<Qt version>-<toolchain>.
-# A stamp file written after the installation marks it complete; a complete prefix is
-# reused as it is. An interrupted build resumes in its work folder beside the prefix.
+# The prefix is ${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka/<Qt version>-<toolchain>. It
+# keeps, in source/, Debian's source package files of the Qt it was built from, as they were
+# downloaded: the source that Qt's licence asks us to offer with the libraries. A stamp file
+# written after the installation marks it complete; a complete prefix is reused as it is. An
+# interrupted build resumes in its work folder beside the prefix.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -78,6 +80,9 @@ configure=(
   -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_testlib=OFF -DFEATURE_freetype=OFF
+  # A bill of materials (SPDX, tag:value) in sbom/: which third-party code each installed
+  # library holds, read for the licence notices that ship with it.
+  -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF
 )
 echo "${configure[*]}" >&2
 start=$SECONDS
@@ -92,6 +97,8 @@ minutes=$(( (SECONDS - start + 59) / 60 ))
   echo "${configure[*]}"
   echo "Configured, built and installed in $minutes min on $(nproc) cores."
 } >"$prefix/build-info.txt"
+mkdir "$prefix/source"
+cp "$work"/qt6-base_* "$prefix/source/"
 touch "$stamp"
 rm -rf "$work"
 echo "$prefix"
