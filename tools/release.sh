@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the upstream release of the committed tree in FOLDER: the source tarball
-# vaihtovakka-<version>.tar.xz and SHA256SUMS over every file beside it. The tree must be
+# vaihtovakka-<version>.tar.xz, the release notes NEWS.md, and SHA256SUMS over every file
+# beside it. The tree must be
 # clean, since a release is one commit's. FOLDER must be new or empty; build-release/, the
 # default, is emptied first.
 #   tools/release.sh [FOLDER]
@@ -19,6 +20,7 @@ if [ -n "$(ls -A "$folder" 2>/dev/null)" ]; then
 fi
 
 "$top/tools/source-tarball.sh" "$folder" HEAD >/dev/null
+git -C "$top" show HEAD:NEWS.md >"$folder/NEWS.md"
 (cd "$folder" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\0' | LC_ALL=C sort -z |
   xargs -0 sha256sum >SHA256SUMS)
 echo "release.sh: in $folder:"

@@ -9,7 +9,12 @@ set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 FOLDER [REVISION]" >&2; exit 2; }
 folder=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
-git() { command git -C "$top" -c user.name=vaihtovakka -c user.email=vaihtovakka@localhost "$@"; }
+# The identity names the working tree's commit; files are packed readable by all, writable by
+# their owner alone, as tarballs usually are.
+git() {
+  command git -C "$top" -c user.name=vaihtovakka -c user.email=vaihtovakka@localhost \
+    -c tar.umask=0022 "$@"
+}
 if [ $# -ge 2 ]; then
   revision=$2
 else
