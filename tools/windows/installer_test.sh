@@ -4,7 +4,10 @@
 # what it needs beside it and an uninstaller in the user's own programs folder, a shortcut
 # in the user's Start menu and the uninstaller's entry in the user's Apps and features, and
 # nothing in the places shared by all users; the installed program shows its window; a
-# silent uninstall leaves nothing of it behind.
+# silent uninstall leaves nothing of it behind. The uninstaller's entry names the publisher
+# and the project's address. Installed with /D= into a folder of the user's that holds a
+# file of the user's, the program runs from there, and the uninstall takes away only what
+# the install put there.
 #   installer_test.sh BUILD SETUP
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
@@ -51,6 +54,8 @@ done
 [ "$(registered DisplayName)" = Vaihtovakka ] || e2e_fail "the user's Apps and features has no Vaihtovakka"
 [ "$(registered UninstallString)" = "\"$installed\\uninstall.exe\"" ] ||
   e2e_fail "the registered uninstaller is \"$(registered UninstallString)\""
+[ "$(registered Publisher)" = Vaihtovakka-projekti ] || e2e_fail "the publisher is \"$(registered Publisher)\""
+[[ "$(registered URLInfoAbout)" == https://* ]] || e2e_fail "no address: \"$(registered URLInfoAbout)\""
 if [ -e "$all_users_folder" ] || [ -e "$all_users_shortcut" ] || key_exists "$all_users_key"; then
   e2e_fail "the install wrote to a place shared by all users"
 fi
@@ -67,3 +72,22 @@ nothing_left() {
 e2e_poll "$setup_wait" nothing_left ||
   e2e_fail "left after uninstalling: $(ls -A "$folder" 2>&1; ls "$shortcut" 2>&1; registered DisplayName)"
 [ -d "$(winepath -u "$user_programs")" ] || e2e_fail "the uninstall removed the user's programs folder"
+
+# Into a folder of the user's choice, /D=, which holds a file of the user's already.
+chosen="$(windows_path USERPROFILE)\\Sovellukset"
+chosen_folder=$(winepath -u "$chosen")
+mkdir -p "$chosen_folder"
+echo "the user's own" >"$chosen_folder/muistiinpanot.txt"
+timeout "$setup_wait" wine "$setup" /S "/D=$chosen" || e2e_fail "the silent install into $chosen failed"
+[ -f "$chosen_folder/vaihtovakka.exe" ] || e2e_fail "/D=$chosen installed no vaihtovakka.exe there"
+[ ! -e "$folder" ] || e2e_fail "/D=$chosen installed into $installed too"
+[ "$(registered InstallLocation)" = "$chosen" ] || e2e_fail "registered at \"$(registered InstallLocation)\""
+wine_launch "$chosen\\vaihtovakka.exe"
+window=$(e2e_wait_window)
+e2e_close "$window"
+timeout "$setup_wait" wine "$chosen_folder/uninstall.exe" /S || e2e_fail "the silent uninstall from $chosen failed"
+only_the_users_file_left() {
+  [ "$(ls -A "$chosen_folder")" = muistiinpanot.txt ] && ! key_exists "$key"
+}
+e2e_poll "$setup_wait" only_the_users_file_left ||
+  e2e_fail "the uninstall from $chosen left: $(ls -A "$chosen_folder")"
