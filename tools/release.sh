@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the upstream release of the committed tree in FOLDER: the source tarball
-# vaihtovakka-<version>.tar.xz, the release notes NEWS.md, and SHA256SUMS over every file
-# beside it. The tree must be
+# vaihtovakka-<version>.tar.xz, the release notes NEWS.md, and, where tools/windows/test.sh
+# has built this version in build-windows/, the Windows installer, the portable zip and in
+# qt-source/ the source of the Qt they carry; SHA256SUMS covers every file. The tree must be
 # clean, since a release is one commit's. FOLDER must be new or empty; build-release/, the
 # default, is emptied first.
 #   tools/release.sh [FOLDER]
@@ -19,9 +20,18 @@ if [ -n "$(ls -A "$folder" 2>/dev/null)" ]; then
   exit 1
 fi
 
-"$top/tools/source-tarball.sh" "$folder" HEAD >/dev/null
+tarball=$("$top/tools/source-tarball.sh" "$folder" HEAD)
 git -C "$top" show HEAD:NEWS.md >"$folder/NEWS.md"
-(cd "$folder" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\0' | LC_ALL=C sort -z |
+version=${tarball##*/vaihtovakka-}
+version=${version%.tar.xz}
+windows=$top/build-windows
+if [ -f "$windows/vaihtovakka-$version-setup.exe" ]; then
+  cp "$windows/vaihtovakka-$version-setup.exe" "$windows/vaihtovakka-$version-win64.zip" "$folder/"
+  cp -r "$windows/qt-source" "$folder/"
+else
+  echo "release.sh: no Windows build of $version in $windows; the release is the source alone" >&2
+fi
+(cd "$folder" && find . -type f ! -name SHA256SUMS -printf '%P\0' | LC_ALL=C sort -z |
   xargs -0 sha256sum >SHA256SUMS)
 echo "release.sh: in $folder:"
 cat "$folder/SHA256SUMS"

@@ -7,12 +7,13 @@
 # silent uninstall leaves nothing of it behind. The uninstaller's entry names the publisher
 # and the project's address. Installed with /D= into a folder of the user's that holds a
 # file of the user's, the program runs from there, and the uninstall takes away only what
-# the install put there.
-#   installer_test.sh BUILD SETUP
+# the install put there. The installed folder carries the licences and notices of all it
+# holds (notices_test.py).
+#   installer_test.sh BUILD SETUP QT_PREFIX
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
 source "$here/wine.sh"
-build=$1 setup=$2
+build=$1 setup=$2 qt=$3
 setup_wait=120  # seconds for the silent install or uninstall on a loaded machine
 
 # requested_level PROGRAM: the execution level that PROGRAM's manifest asks Windows for.
@@ -56,6 +57,8 @@ done
   e2e_fail "the registered uninstaller is \"$(registered UninstallString)\""
 [ "$(registered Publisher)" = Vaihtovakka-projekti ] || e2e_fail "the publisher is \"$(registered Publisher)\""
 [[ "$(registered URLInfoAbout)" == https://* ]] || e2e_fail "no address: \"$(registered URLInfoAbout)\""
+python3 "$here/notices_test.py" "$qt" "$here/../../LICENSE" "$folder" ||
+  e2e_fail "the installed folder lacks licences or notices"
 if [ -e "$all_users_folder" ] || [ -e "$all_users_shortcut" ] || key_exists "$all_users_key"; then
   e2e_fail "the install wrote to a place shared by all users"
 fi
