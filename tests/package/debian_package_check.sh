@@ -46,7 +46,7 @@ check_lintian() {
   if ! grep -q "\"debian-policy ($standards\.[0-9]*)" /usr/share/lintian/data/debian-policy/releases.json; then
     accepted+=(newer-standards-version)
   fi
-  if grep -q '#ITP-BUG-NUMBER' "$source_dir/debian/changelog"; then
+  if grep -q 'ITP-BUG-NUMBER' "$source_dir/debian/changelog"; then
     accepted+=(new-package-should-close-itp-bug initial-upload-closes-no-bugs)
   fi
   local options=(--pedantic --display-info --fail-on error,warning)
