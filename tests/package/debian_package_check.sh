@@ -111,10 +111,13 @@ check_manual() {
   [ -z "$warnings" ] || e2e_fail "man warns about the manual page: $warnings"
 }
 
+# Debian's changelog names the package's version; the upstream one, the release notes, has
+# the release it packages.
 check_changelog() {
-  local head
-  head=$(zcat "$root/usr/share/doc/vaihtovakka/changelog.gz" | sed -n 1p)
-  [[ "$head" == "vaihtovakka ($debian_version) "* ]] || e2e_fail "the changelog's latest entry is not $debian_version: $head"
+  local doc=$root/usr/share/doc/vaihtovakka head
+  head=$(zcat "$doc/changelog.Debian.gz" | sed -n 1p)
+  [[ "$head" == "vaihtovakka ($debian_version) "* ]] || e2e_fail "Debian's changelog's latest entry is not $debian_version: $head"
+  zcat "$doc/changelog.gz" | grep -q "^## $version (" || e2e_fail "the upstream changelog has no release $version"
 }
 
 # debian/changelog's newest entry packages the version of the release notes.
