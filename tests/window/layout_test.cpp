@@ -38,8 +38,7 @@ void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
   QCOMPARE(form.windowTitle(), QStringLiteral("Dide-Dodiru-Raza"));
   QCOMPARE(form.Label1->text(), QStringLiteral("mk"));
   QCOMPARE(form.Label2->text(), QStringLiteral("euro"));
-  const QString hint =
-      QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
+  const QString hint = HintText();
   QCOMPARE(hint.size(), 66);
   QCOMPARE(form.Label3->text(), hint);
   // No length limit of the program's own (Qt's default would cut pastes at 32767).
