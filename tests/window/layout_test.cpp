@@ -36,6 +36,8 @@ void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
   QCOMPARE(form.Edit1->text(), QString());
   QCOMPARE(form.Edit2->text(), QString());
   QCOMPARE(form.windowTitle(), QStringLiteral("Dide-Dodiru-Raza"));
+  // The caption that the desktop files, the manual and the Windows version information repeat.
+  QCOMPARE(form.windowTitle(), QStringLiteral(VAIHTOVAKKA_CAPTION));
   QCOMPARE(form.Label1->text(), QStringLiteral("mk"));
   QCOMPARE(form.Label2->text(), QStringLiteral("euro"));
   const QString hint = HintText();
