@@ -2,7 +2,8 @@
 # The program carries its icon, for Explorer, and its version information: the project's
 # VERSION ("1.0.0.0" is "1, 0, 0, 0" in a resource script) and its Finnish description.
 #   version_info_test.sh PROGRAM VERSION
-source "$(dirname "$0")/../../tests/support/harness.sh"
+set -euo pipefail
+source "$(dirname "$0")/../../tests/support/harness/helpers.sh"
 program=$1 version=$2
 
 wrestool --list --type=group_icon "$program" | grep -q IDI_ICON1 || e2e_fail "no icon in $program"
