@@ -39,11 +39,11 @@ sanitize() {
 
 # The arithmetic must give the same bits everywhere: the conversion library and its unit
 # tests built with Debian's cross compilers for 64-bit ARM, big-endian IBM Z and 32-bit
-# x86, each with GoogleTest compiled from Debian's sources, and run under qemu-user.
+# x86, each with GoogleTest compiled from Debian's sources (as every cross build does), and
+# run under qemu-user.
 cross() {
   for triplet in aarch64-linux-gnu s390x-linux-gnu i686-linux-gnu; do
     cmake -S . -B "build-cross/$triplet" -G Ninja --toolchain "$PWD/tools/cross/$triplet.cmake" \
-      -DCMAKE_PROJECT_TOP_LEVEL_INCLUDES="$PWD/tools/cross/googletest.cmake" \
       -DVAIHTOVAKKA_CONVERSION_ONLY=ON -DVAIHTOVAKKA_WERROR=ON
     cmake --build "build-cross/$triplet" -j "$jobs"
     ctest --test-dir "build-cross/$triplet" --output-on-failure -j "$jobs"

@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "app/message_windows.h"
+#include "app/platform.h"
 #include "app/qt_translations.h"
 #include "app/startup_messages.h"
 #include "window/accessibility.h"

@@ -14,10 +14,6 @@ namespace app {
 // (HeldStartupMessages).
 std::unique_ptr<QApplication> CreateApplication(char* programName);
 
-// Sets the widget style where the platform's own choice would not fit the window's layout.
-// After the application object, before any window. Each platform has its own file.
-void UseStyleThatFitsLayout();
-
 // Has assistive technology read the converter window, its fields and the message window
 // through the program's own interfaces. After the application object, which installs Qt's
 // own, and before any window: Qt keeps the first interface it makes for a widget.

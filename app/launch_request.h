@@ -4,9 +4,9 @@ class QWidget;
 
 namespace app {
 
-// How the launcher asks the program's window to open. Windows passes it in every process's
-// start-up information (a shortcut's "Run" setting, start /max, start /min); Linux launchers
-// have no such request.
+// How the launcher asks the program's window to open (ReadLaunchRequest, platform.h). Windows
+// passes it in every process's start-up information (a shortcut's "Run" setting, start /max,
+// start /min); Linux launchers have no such request.
 enum class LaunchRequest {
   kNormal,
   kMaximized,
@@ -14,9 +14,6 @@ enum class LaunchRequest {
   // handler runs, when the user restores it.
   kMinimizedInactive,
 };
-
-// The request this process was started with, read once. Each platform has its own file.
-LaunchRequest ReadLaunchRequest();
 
 // Shows the converter window the way the request asks.
 void ShowAsRequested(QWidget& window, LaunchRequest request);

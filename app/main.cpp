@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/launch_request.h"
 #include "app/message_windows.h"
+#include "app/platform.h"
 #include "app/regional_settings.h"
 #include "app/settings_changes.h"
 #include "app/system_clipboard.h"

@@ -1,5 +1,6 @@
 #include "app/regional_settings.h"
 
+#include "app/platform.h"
 #include "conversion/separator.h"
 
 namespace app {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "app/platform.h"
 #include "app/regional_settings.h"
 #include "window/Unit1.h"
 

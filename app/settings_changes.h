@@ -27,10 +27,6 @@ class SettingsChangeWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Has the announcements that the platform makes in no Qt event reach watcher's Refresh too
-// (Windows' WM_SETTINGCHANGE). Each platform has its own file.
-void WatchNativeAnnouncements(QCoreApplication& application, SettingsChangeWatcher& watcher);
-
 // Has every announced change of the desktop's settings reach the program while form lives:
 // the separator is read again, and the window's colours follow the palette.
 void FollowDesktopSettings(QCoreApplication& application, TForm1& form);

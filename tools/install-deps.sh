@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; does nothing
 # when all of them are there already.
-#   tools/install-deps.sh [LEG...]   the legs of ./test.sh (main, sanitize, cross); all three
-#                                    when none is named
+#   tools/install-deps.sh [SET...]   run: building and running the program (./run.sh);
+#                                    main, sanitize, cross: the legs of ./test.sh, each the
+#                                    run set and more; all three legs when none is named
 set -euo pipefail
-legs=("$@")
-[ ${#legs[@]} -gt 0 ] || legs=(main sanitize cross)
+sets=("$@")
+[ ${#sets[@]} -gt 0 ] || sets=(main sanitize cross)
 
-packages=(
-  # build
-  cmake ninja-build g++ python3 git
-  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-  # run
+run=(
+  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation qt6-wayland
   # Qt's own texts (a field's context menu) in the user's language
   qt6-translations-l10n
   # the window font's stand-in, whose 11 px line height is the layout's stored 13
   fonts-dejavu-core
+)
+
+tests=(
+  # the format check, the generated table's check and the tests' libraries
+  python3 git libx11-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   # end-to-end tests and desktop files
   xvfb openbox xdotool xclip x11-utils imagemagick weston
   # keyboard layouts and Num Lock's state for the keypad test
@@ -37,20 +39,22 @@ packages=(
   # pgrep, which Orca and its test ask whether another Orca runs
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils procps
 )
-
-for leg in "${legs[@]}"; do
-  case $leg in
-    main) ;;
-    sanitize) packages+=(clang libclang-rt-dev) ;;
-    # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
-    cross) packages+=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu googletest qemu-user) ;;
-    *) echo "install-deps.sh: no leg $leg (main, sanitize, cross)" >&2; exit 2 ;;
-  esac
-done
-
 # The code's format is clang-format 14's; only Debian 12 has that version.
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
-  packages+=(clang-format-14)
+  tests+=(clang-format-14)
 fi
+
+packages=("${run[@]}")
+for set in "${sets[@]}"; do
+  case $set in
+    run) ;;
+    main) packages+=("${tests[@]}") ;;
+    sanitize) packages+=("${tests[@]}" clang libclang-rt-dev) ;;
+    # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
+    cross) packages+=("${tests[@]}" g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu
+                      googletest qemu-user) ;;
+    *) echo "install-deps.sh: no set $set (run, main, sanitize, cross)" >&2; exit 2 ;;
+  esac
+done
 
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -17,6 +17,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/support/harness.sh"
 source "$here/windows/wine.sh"
+e2e_start_session
 
 RELEASE=bookworm
 WINDOWS_RELEASE=trixie

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <exception>
 #include <initializer_list>
 
@@ -21,25 +19,11 @@ namespace {
 // The designed outer position of the window on the screen.
 constexpr QPoint kDesignedPosition(18, 10);
 
-// The stored window font "MS Sans Serif" is on no Linux desktop, and whatever fontconfig
-// gives in its place has a line height of its own. DejaVu Sans at the stored 11 pixels has
-// the stored line height of 13, so the window asks for it by name instead and keeps its
-// designed size whatever the desktop prefers for sans-serif. Without it, the height of
-// fontconfig's choice scales the layout.
-constexpr char kWindowFontStandIn[] = "DejaVu Sans";
-
-// A field's height is its font's line height plus eight one-pixel borders.
-constexpr int kFieldBorderAllowance = 8;
-
 // A program write. Writing the identical text does nothing at all: setText would still
 // reset the caret and the selection. Any other text raises the field's change at once,
 // nested in the caller.
 void WriteText(QLineEdit* field, const QString& text) {
   if (field->text() != text) field->setText(text);
-}
-
-int StoredFontPixelSize(const QObject* element) {
-  return window::StoredMeasure(*element, "fontPixelSize");
 }
 
 // The keypad's decimal key types the decimal separator in use, whatever the keyboard layout
@@ -68,58 +52,10 @@ TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget
        std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
     surface->setBackgroundRole(QPalette::Button);
   ui.content->setAutoFillBackground(true);
-  AdaptToScreen();
+  window::AdaptToScreen(*this, *ui.content, {Label1, Label2, Label3}, {Edit1, Edit2});
   FollowPalette();
   move(kDesignedPosition);
   WireHandlers();
-}
-
-// Once, from the stored layout: the window font follows the screen's logical resolution,
-// and when its line height then differs from the stored one, every control's place, size
-// and font follow it too. Qt's device-pixel ratio already covers high-resolution screens,
-// so the logical resolution differs from the stored one only where that ratio does not
-// apply. Afterwards labels take their text's size and fields their font's height, and the
-// client area is made just large enough for all controls.
-void TForm1::AdaptToScreen() {
-  const int storedPixelsPerInch = window::StoredMeasure(*this, "pixelsPerInch");
-  const int storedTextHeight = window::StoredMeasure(*this, "textHeight");
-
-  int windowFontPixels = StoredFontPixelSize(this);
-  const qreal pixelsPerInch = screen()->logicalDotsPerInchY();
-  if (qRound(pixelsPerInch) != storedPixelsPerInch)
-    windowFontPixels = qRound(windowFontPixels * pixelsPerInch / storedPixelsPerInch);
-  QFont windowFont = font();
-  windowFont.setFamily(QString::fromLatin1(kWindowFontStandIn));
-  windowFont.setPixelSize(windowFontPixels);
-
-  const int textHeight = QFontMetrics(windowFont).height();
-  const auto scaled = [&](int value) {
-    return qRound(double(value) * textHeight / storedTextHeight);
-  };
-  const QList<QWidget*> controls = {Label1, Label2, Label3, Edit1, Edit2};
-  for (QWidget* control : controls) {
-    QFont controlFont = control->font();
-    controlFont.setPixelSize(scaled(StoredFontPixelSize(control)));
-    control->setFont(controlFont);
-    const QRect stored = control->geometry();
-    control->setGeometry(scaled(stored.x()), scaled(stored.y()), scaled(stored.width()),
-                         scaled(stored.height()));
-  }
-  // Only now: set before the controls have their own sizes, the window font would be
-  // resolved into each of them at a size that is never shown.
-  setFont(windowFont);
-
-  for (QLabel* label : {Label1, Label2, Label3}) label->resize(label->sizeHint());
-  for (QLineEdit* field : {Edit1, Edit2})
-    field->resize(field->width(), QFontMetrics(field->font()).height() + kFieldBorderAllowance);
-
-  QSize extent;
-  for (const QWidget* control : controls)
-    extent =
-        extent.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
-  // Smaller than this, the scroll box shows its bars.
-  ui.content->setMinimumSize(extent);
-  resize(extent);
 }
 
 void TForm1::FollowPalette() {

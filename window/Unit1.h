@@ -58,7 +58,6 @@ class TForm1 : public QWidget {
  private:
   using Handler = void (TForm1::*)(QObject* Sender);
 
-  void AdaptToScreen();
   void WireHandlers();
   // Runs a handler; whatever it throws goes to the failure box, never into Qt.
   void Run(Handler handler, QObject* sender) noexcept;

@@ -9,4 +9,5 @@ for binary in "$program" "$bare" "$probe"; do
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/harness.sh"
+e2e_start_session
 e2e_start_x

@@ -69,8 +69,7 @@ class QtTranslationsTest : public QObject {
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Dide-Dodiru-Raza"));
     QCOMPARE(form.Label1->text(), QStringLiteral("mk"));
-    QCOMPARE(form.Label3->text(),
-             QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen"));
+    QCOMPARE(form.Label3->text(), HintText());
     QTest::keyClicks(form.Edit2, QStringLiteral("x"));
     QCOMPARE(messages.notices,
              QStringList{QStringLiteral("vain numeroita tai desimaalipilkku eurokenttään!")});

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/message_windows.h"
+#include "app/platform.h"
 #include "app/regional_settings.h"
 #include "app/settings_changes.h"
 #include "conversion/conversion.h"

@@ -4,6 +4,7 @@
 # a double-click on the euro field copies what the user typed.
 #   clipboard_copy_test.sh PROGRAM LOCALE MARKKA_TEXT
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 locale=$2 markka=$3
 
 e2e_start_x

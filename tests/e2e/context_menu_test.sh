@@ -4,6 +4,7 @@
 # selected amount, where the English menu ("&Copy") has no "o" and would do nothing.
 #   context_menu_test.sh PROGRAM SCREENSHOT
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 shot=$2
 
 # The menu: a window of the program's that is not the converter window.

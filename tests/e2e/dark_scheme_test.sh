@@ -3,6 +3,7 @@
 # each field's text reaches a contrast ratio of 4.5:1 against the field's background.
 #   dark_scheme_test.sh PROGRAM SCREENSHOT
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 shot=$2
 
 scheme=/usr/share/qt6ct/colors/darker.conf

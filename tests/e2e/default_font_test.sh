@@ -5,6 +5,7 @@
 # message open, so that it is inactive and shows no blinking caret.
 #   default_font_test.sh PROGRAM SCREENSHOT_DIR FONTCONFIG_FILE...
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 shots=$2
 shift 2
 

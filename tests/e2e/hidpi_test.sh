@@ -4,6 +4,7 @@
 # fields: Tab to the euro field (out of sight at first), type, Shift+Tab back, copy.
 #   hidpi_test.sh PROGRAM SCREENSHOT_DIR
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 shots=$2
 
 e2e_start_x

@@ -5,6 +5,7 @@
 # goes on as before.
 #   information_test.sh PROGRAM
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1
 
 e2e_start_x

@@ -7,6 +7,7 @@
 # any other KEY is an xdotool key name on the main keyboard, such as "period".
 #   keypad_test.sh PROGRAM LAYOUT LOCALE KEY TEXT
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 layout=$2 locale=$3 key=$4 text=$5
 [ "$key" != keypad ] || key=91
 

@@ -4,6 +4,7 @@
 # the next keystrokes convert.
 #   notice_test.sh PROGRAM
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1
 
 e2e_start_x

@@ -7,6 +7,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/harness.sh"
 source "$here/atspi.sh"
+e2e_start_session
 program=$1
 
 e2e_start_x

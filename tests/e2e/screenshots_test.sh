@@ -7,6 +7,7 @@
 #   screenshots_test.sh PROGRAM
 #   screenshots_test.sh --windows ZIP
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 root=$(cd "$(dirname "$0")/../.." && pwd)
 script=$root/tools/screenshots.sh committed=$root/docs/screenshots made=$E2E_TMP/made
 

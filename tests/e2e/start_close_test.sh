@@ -3,6 +3,7 @@
 # designed outer position, paints it, and ends with status 0 when the user closes it.
 #   start_close_test.sh PROGRAM SCREENSHOT
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 screenshot=$2
 
 e2e_start_x

@@ -4,6 +4,7 @@
 # screenshot of the compositor's output.
 #   wayland_window_test.sh PROGRAM SCREENSHOT_DIR
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 program=$1 shots=$2
 
 e2e_start_weston

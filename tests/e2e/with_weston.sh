@@ -5,6 +5,7 @@
 # the client from creating one.
 #   with_weston.sh COMMAND [ARGUMENT...]
 source "$(dirname "$0")/../support/harness.sh"
+e2e_start_session
 e2e_start_weston
 status=0
 env QT_QPA_PLATFORM=wayland QT_IM_MODULE=none LC_ALL=C.UTF-8 "$@" || status=$?

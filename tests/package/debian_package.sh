@@ -2,7 +2,7 @@
 # builds leave their packages, and where the first package and its debug symbols are
 # unpacked. Source it:
 #   source debian_package.sh BUILDS_DIR SOURCE_DIR
-source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness/helpers.sh"
 builds=$1 source_dir=$2
 arch=$(dpkg --print-architecture)
 # Debian's version of the package, and the upstream version it packages.

@@ -6,6 +6,7 @@
 # time zone and umask. No build can reach this project's git. Unpacks the first package and
 # its debug symbols for the checks of debian_package_check.sh.
 #   debian_package_build.sh BUILDS_DIR SOURCE_DIR
+set -euo pipefail
 source "$(dirname "$0")/debian_package.sh" "$1" "$2"
 
 # build FOLDER [VAR=VALUE...] -- [DPKG-BUILDPACKAGE-OPTION...]: unpacks the tarball and

@@ -5,7 +5,9 @@
 #   PROPERTY: build_tests, reproducible, source_format, lintian, depends, hardening,
 #   compile_flags, manual, changelog, launch, desktop_files INSTALL_TREE, or
 #   upstream_version PROJECT_VERSION, which needs no build
+set -euo pipefail
 source "$(dirname "$0")/debian_package.sh" "$1" "$2"
+source "$(dirname "$0")/../support/harness.sh"
 property=$3
 shift 3
 
@@ -149,6 +151,7 @@ check_desktop_files() {
 # The unpacked program starts under the end-to-end tests' X server and shows its window.
 check_launch() {
   local window
+  e2e_start_session
   e2e_start_x
   e2e_launch C.UTF-8 "$program"
   window=$(e2e_wait_window)

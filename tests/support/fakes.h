@@ -43,6 +43,11 @@ class FakeClipboard : public window::Clipboard {
 // at the window's corner, so the point is the same in the window's and the content's terms.
 inline constexpr QPoint kBackgroundPoint(140, 18);
 
+// The hint under the two fields.
+inline QString HintText() {
+  return QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
+}
+
 // The information message that a click on the background or a label shows, with the version
 // that the build gives the window.
 inline QString InformationText() {

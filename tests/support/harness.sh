@@ -1,10 +1,11 @@
 # Shared by the end-to-end and package scripts and the start-up benchmark; source it, in any
-# order with the other shared scripts. It gives each script a private X server with a window
-# manager (or a headless weston), starts the program the way a desktop does, knows the
-# program's windows and where their controls are, and waits for conditions with bounded
-# polls, never for a guessed time. Every process it starts is ended when the script exits.
-# Every function's name starts with e2e_. This file holds what every script needs, and
-# brings along the pieces in harness/, one concern each:
+# order with the other shared scripts, then call e2e_start_session. It gives each script a
+# private X server with a window manager (or a headless weston), starts the program the way a
+# desktop does, knows the program's windows and where their controls are, and waits for
+# conditions with bounded polls, never for a guessed time. Every process it starts is ended
+# when the script exits. Sourcing it only defines; every function's name starts with e2e_.
+# This file holds the session, and brings along the pieces in harness/, one concern each:
+#   helpers.sh   failing, skipping and polls, all that a script without a session needs
 #   display.sh   the X server and openbox
 #   wayland.sh   weston, and the program's windows read from its Wayland requests
 #   program.sh   the program: its start, its windows, its message windows, its end
@@ -17,17 +18,24 @@
 [ -z "${E2E_HARNESS:-}" ] || return 0
 E2E_HARNESS=loaded
 
-set -euo pipefail
-
 # The converter window's caption, and the caption of every message window it opens; exported
 # for the checks written in other languages.
 export E2E_TITLE=Dide-Dodiru-Raza
 export E2E_MESSAGE_TITLE=Vaihtovakka
 
 E2E_WAIT=${E2E_WAIT:-30}  # seconds any single condition may take on a loaded machine
-E2E_STARTED=$EPOCHSECONDS
-E2E_TMP=$(mktemp -d)
-E2E_PIDS=()
+
+# e2e_start_session: strict mode, the script's temporary folder E2E_TMP, and the traps that
+# end every process it starts (E2E_PIDS) and remove the folder however the script ends. The
+# script calls it first thing, before any server or program.
+e2e_start_session() {
+  set -euo pipefail
+  E2E_STARTED=$EPOCHSECONDS
+  E2E_TMP=$(mktemp -d)
+  E2E_PIDS=()
+  trap e2e_cleanup EXIT
+  trap 'exit 1' HUP INT TERM  # so that the cleanup runs then too
+}
 
 e2e_cleanup() {
   local pid
@@ -39,39 +47,12 @@ e2e_cleanup() {
   done
   rm -rf "$E2E_TMP"
 }
-trap e2e_cleanup EXIT
-trap 'exit 1' HUP INT TERM  # so that the cleanup runs then too
 
 # e2e_forget PID: the process has been waited for; the cleanup must not signal its number.
 e2e_forget() {
   local pid others=()
   for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$1" ] || others+=("$pid"); done
   E2E_PIDS=("${others[@]}")
-}
-
-# e2e_skip REASON: ends the script as skipped (CTest's SKIP_RETURN_CODE 77).
-e2e_skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
-e2e_fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$E2E_TMP/app.err" ]; then
-    echo "--- program stderr" >&2
-    cat "$E2E_TMP/app.err" >&2
-  fi
-  exit 1
-}
-
-# e2e_poll SECONDS COMMAND...: runs COMMAND until it succeeds; returns 1 once SECONDS have passed.
-e2e_poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
 }
 
 # e2e_time_left: seconds left of the test's time limit, CTest's TIMEOUT for it, which the
@@ -111,9 +92,7 @@ e2e_private_environment() {
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 }
 
-# e2e_gone PID: the process has ended (bash reaps its children as they end).
-e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
-
+source "$(dirname "${BASH_SOURCE[0]}")/harness/helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/harness/display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/harness/wayland.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/harness/program.sh"

@@ -87,9 +87,7 @@ void WindowAccessibility::rolesNamesAndDescriptions_data() {
                       << "Vasemmalla oleva kenttä on markkamäärä";
   QTest::newRow("euro") << "Label2" << QAccessible::StaticText << "euro"
                         << "Oikealla oleva kenttä on euromäärä";
-  QTest::newRow("hint") << "Label3" << QAccessible::StaticText
-                        << "2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen"
-                        << "leikepöydälle";
+  QTest::newRow("hint") << "Label3" << QAccessible::StaticText << HintText() << "leikepöydälle";
 }
 
 void WindowAccessibility::rolesNamesAndDescriptions() {

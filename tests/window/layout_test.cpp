@@ -36,10 +36,11 @@ void WindowLayout::startsWithEmptyFieldsAndExactCaptions() {
   QCOMPARE(form.Edit1->text(), QString());
   QCOMPARE(form.Edit2->text(), QString());
   QCOMPARE(form.windowTitle(), QStringLiteral("Dide-Dodiru-Raza"));
+  // The caption that the desktop files, the manual and the Windows version information repeat.
+  QCOMPARE(form.windowTitle(), QStringLiteral(VAIHTOVAKKA_CAPTION));
   QCOMPARE(form.Label1->text(), QStringLiteral("mk"));
   QCOMPARE(form.Label2->text(), QStringLiteral("euro"));
-  const QString hint =
-      QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
+  const QString hint = HintText();
   QCOMPARE(hint.size(), 66);
   QCOMPARE(form.Label3->text(), hint);
   // No length limit of the program's own (Qt's default would cut pastes at 32767).

@@ -7,6 +7,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
 source "$here/wine.sh"
+e2e_start_session
 build=$1 program=$2
 
 # window_state ID: the window manager's state atoms of window ID, and ICCCM's state.

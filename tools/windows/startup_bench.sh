@@ -8,6 +8,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
 source "$here/wine.sh"
+e2e_start_session
 deployed=$1 folder=$2 runs=${3:-10}
 
 rm -rf "$folder"

@@ -4,7 +4,8 @@
 # installer carries a version record of its own: the product, its version, the copyright
 # holder and what the file is.
 #   version_info_test.sh PROGRAM SETUP VERSION
-source "$(dirname "$0")/../../tests/support/harness.sh"
+set -euo pipefail
+source "$(dirname "$0")/../../tests/support/harness/helpers.sh"
 program=$1 setup=$2 version=$3
 
 # expect_version_info FILE EXPECTED...: each EXPECTED line is in FILE's version information.

@@ -1,9 +1,14 @@
-// The regional settings on Linux desktops.
-#include "app/regional_settings.h"
+// The platform on Linux and every other system that is not Windows: launchers pass no
+// request to start maximized or minimized, desktops announce changed settings in Qt events
+// only, and the desktop's own style fits the layout.
+#include "app/platform.h"
 
 #include <algorithm>
 
 #include <QLocale>
+
+#include "app/launch_request.h"
+#include "app/regional_settings.h"
 
 namespace app {
 namespace {
@@ -25,8 +30,15 @@ QString LocaleNameFromEnvironment() {
 
 }  // namespace
 
+LaunchRequest ReadLaunchRequest() { return LaunchRequest::kNormal; }
+
 char ReadDecimalSeparator() {
   return SeparatorFromDecimalPoint(QLocale(LocaleNameFromEnvironment()).decimalPoint());
 }
+
+void WatchNativeAnnouncements(QCoreApplication&, SettingsChangeWatcher&) {}
+
+// Each desktop style the window is tested with fits its layout.
+void UseStyleThatFitsLayout() {}
 
 }  // namespace app
