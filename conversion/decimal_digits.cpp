@@ -1,6 +1,7 @@
 #include "conversion/decimal_digits.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "conversion/invariant.h"
 #include "conversion/powers_of_ten.h"
@@ -14,11 +15,18 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes value (below 10^9) as exactly nine digits with leading zeros, two at a time.
-void WriteNineDigits(std::uint32_t value, char* out) {
-  for (int i = 7; i >= 1; i -= 2, value /= 100)
-    std::copy_n(&kDigitPairs[2 * (value % 100)], 2, out + i);
-  out[0] = static_cast<char>('0' + value);
+void WriteTwoDigits(std::uint32_t value, char* out) {
+  std::memcpy(out, &kDigitPairs[2 * value], 2);
+}
+
+// Writes value (below 10^8) as exactly eight digits with leading zeros. Halving the
+// width at each step keeps the chain of dependent divisions short.
+void WriteEightDigits(std::uint32_t value, char* out) {
+  const std::uint32_t high = value / 10'000, low = value % 10'000;
+  WriteTwoDigits(high / 100, out);
+  WriteTwoDigits(high % 100, out + 2);
+  WriteTwoDigits(low / 100, out + 4);
+  WriteTwoDigits(low % 100, out + 6);
 }
 
 // The value of an integer-valued extended below 2^64 (a scaled magnitude below 10^19).
@@ -70,8 +78,12 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   }
   CONVERSION_INVARIANT(integer < kTenToTheWidth);
   std::array<char, kWidth>& digits = result.digits;  // all 18 first; `length` then keeps some
-  WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), digits.data());
-  WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), digits.data() + 9);
+  constexpr std::uint64_t kTenToTheEighth = 100'000'000;
+  WriteTwoDigits(static_cast<std::uint32_t>(integer / (kTenToTheEighth * kTenToTheEighth)),
+                 digits.data());
+  WriteEightDigits(static_cast<std::uint32_t>(integer / kTenToTheEighth % kTenToTheEighth),
+                   digits.data() + 2);
+  WriteEightDigits(static_cast<std::uint32_t>(integer % kTenToTheEighth), digits.data() + 10);
 
   const std::int64_t index_to_drop = std::int64_t{exponent} + decimals;  // no overflow for any int
   if (index_to_drop < 0) return result;
