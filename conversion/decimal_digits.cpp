@@ -15,13 +15,13 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-void WriteTwoDigits(std::uint32_t value, char* out) {
+inline void WriteTwoDigits(std::uint32_t value, char* out) {
   std::memcpy(out, &kDigitPairs[2 * value], 2);
 }
 
 // Writes value (below 10^8) as exactly eight digits with leading zeros. Halving the
 // width at each step keeps the chain of dependent divisions short.
-void WriteEightDigits(std::uint32_t value, char* out) {
+inline void WriteEightDigits(std::uint32_t value, char* out) {
   const std::uint32_t high = value / 10'000, low = value % 10'000;
   WriteTwoDigits(high / 100, out);
   WriteTwoDigits(high % 100, out + 2);
@@ -63,7 +63,7 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   int exponent = (((biased_exponent - Extended::kExponentBias) * 19728) >> 16) + 1;
   Flags ignored;  // a finite value neither overflows nor meets an invalid operation here
   const Extended scaled =
-      RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent), ignored);
+      RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent, ignored), ignored);
   // One division by ten always suffices. With E the binary exponent the value is below
   // 2^(E+1), and `exponent` = floor(E × 19728 / 65536) + 1 > E log10 2 − 0.076, since
   // 19728 / 65536 falls short of log10 2 by less than 4.61e-6 and |E| ≤ 16383. So the
