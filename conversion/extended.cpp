@@ -298,12 +298,6 @@ inline Extended DivideFinite(const Unpacked& x, const Unpacked& y, Flags& flags)
 
 }  // namespace
 
-Extended Extended::FromUInt64(std::uint64_t value) {
-  if (value == 0) return Extended();
-  const int shift = std::countl_zero(value);
-  return Extended(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
-}
-
 Extended Extended::FromInt64(std::int64_t value) {
   const std::uint64_t magnitude =
       value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

@@ -11,6 +11,7 @@
 #define CONVERSION_EXTENDED_H
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -57,7 +58,11 @@ class Extended {
 
   // Exact for every 64-bit integer.
   static Extended FromInt64(std::int64_t value);
-  static Extended FromUInt64(std::uint64_t value);
+  static constexpr Extended FromUInt64(std::uint64_t value) {
+    if (value == 0) return Extended();
+    const int shift = std::countl_zero(value);
+    return Extended(false, static_cast<std::uint16_t>(kExponentBias + 63 - shift), value << shift);
+  }
 
   constexpr bool negative() const { return (sign_exponent_ & 0x8000) != 0; }
   constexpr std::uint16_t biased_exponent() const { return sign_exponent_ & 0x7FFF; }
