@@ -18,22 +18,23 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // so a plain integer gives the same results faster; beyond that, extended operations.
 class DigitAccumulator {
  public:
-  void Push(std::string_view digits) {
-    auto digit = digits.begin();
+  // Takes the run of digits that starts at `at` and returns where it ends.
+  const char* Read(const char* at, const char* end) {
     if (exact_) {
       std::uint64_t integer = integer_;  // a local stays in a register
-      for (; digit != digits.end() && integer <= kExactLimit; ++digit)
-        integer = integer * 10 + static_cast<std::uint64_t>(*digit - '0');
+      for (; at != end && IsDigit(*at) && integer <= kExactLimit; ++at)
+        integer = integer * 10 + static_cast<std::uint64_t>(*at - '0');
       integer_ = integer;
-      if (digit == digits.end()) return;
+      if (at == end || !IsDigit(*at)) return at;
       exact_ = false;
       value_ = Extended::FromUInt64(integer_);
     }
-    // Once infinite the value stays so, and the text is rejected anyway.
-    for (; digit != digits.end() && !flags_.overflow; ++digit) {
+    for (; at != end && IsDigit(*at); ++at) {
+      if (flags_.overflow) continue;  // infinity stays infinity, and the text is rejected anyway
       value_ = Add(Multiply(value_, kTen, flags_),
-                   Extended::FromUInt64(static_cast<std::uint64_t>(*digit - '0')), flags_);
+                   Extended::FromUInt64(static_cast<std::uint64_t>(*at - '0')), flags_);
     }
+    return at;
   }
 
   Extended value() const { return exact_ ? Extended::FromUInt64(integer_) : value_; }
@@ -65,24 +66,17 @@ Extended ParseAmount(std::string_view text) {
   const bool negative = next_is('-');
   if (negative || next_is('+')) ++at;
 
-  // The run of digits from `at` on, which `at` then passes.
-  const auto read_digits = [&] {
-    const char* const first = at;
-    while (next_is_digit()) ++at;
-    return std::string_view(first, at);
-  };
-
   DigitAccumulator accumulator;
-  const std::string_view integer_digits = read_digits();
-  accumulator.Push(integer_digits);
-  bool mantissa_read = !integer_digits.empty();  // a digit or the separator
-  std::size_t fraction_digits = 0;
+  const char* const integer_digits = at;
+  at = accumulator.Read(at, end);
+  bool mantissa_read = at != integer_digits;  // a digit or the separator
+  std::ptrdiff_t fraction_digits = 0;
   if (separator != '\0' && next_is(separator)) {  // a NUL separator never matches
     ++at;
     mantissa_read = true;
-    const std::string_view fraction = read_digits();
-    accumulator.Push(fraction);
-    fraction_digits = fraction.size();
+    const char* const fraction = at;
+    at = accumulator.Read(at, end);
+    fraction_digits = at - fraction;
   }
   if (!mantissa_read) Reject(text);
 
@@ -99,8 +93,7 @@ Extended ParseAmount(std::string_view text) {
   if (at != end) Reject(text);
 
   // Any total exponent of −5120 or below scales to zero; the bound keeps it in an int.
-  const std::int64_t total_exponent =
-      std::max<std::int64_t>(exponent - static_cast<std::int64_t>(fraction_digits), -5120);
+  const std::int64_t total_exponent = std::max<std::int64_t>(exponent - fraction_digits, -5120);
   Flags flags = accumulator.flags();
   Extended value = ScaleByPowerOfTen(accumulator.value(), static_cast<int>(total_exponent), flags);
   if (flags.overflow || flags.invalid) Reject(text);
