@@ -298,34 +298,6 @@ inline Extended DivideFinite(const Unpacked& x, const Unpacked& y, Flags& flags)
 
 }  // namespace
 
-Extended Extended::FromInt64(std::int64_t value) {
-  const std::uint64_t magnitude =
-      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  const Extended result = FromUInt64(magnitude);
-  return value < 0 ? -result : result;
-}
-
-std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
-  const Unpacked x = Unpack(a), y = Unpack(b);
-  if (IsNaNLike(x) || IsNaNLike(y)) return std::partial_ordering::unordered;
-  if (x.kind == Kind::kZero && y.kind == Kind::kZero) return std::partial_ordering::equivalent;
-  // Magnitudes order as (exponent, significand) once normalised; zero lies below all.
-  const auto magnitude_order = [](const Unpacked& p, const Unpacked& q) {
-    if (p.kind == Kind::kZero || q.kind == Kind::kZero) {
-      return (p.kind != Kind::kZero) <=> (q.kind != Kind::kZero);
-    }
-    if (p.exponent != q.exponent) return p.exponent <=> q.exponent;
-    return p.significand <=> q.significand;
-  };
-  const bool x_negative = x.negative && x.kind != Kind::kZero;
-  const bool y_negative = y.negative && y.kind != Kind::kZero;
-  if (x_negative != y_negative) {
-    return x_negative ? std::partial_ordering::less : std::partial_ordering::greater;
-  }
-  const std::strong_ordering order = magnitude_order(x, y);
-  return x_negative ? 0 <=> order : order;
-}
-
 Extended Add(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
@@ -384,22 +356,6 @@ Extended RoundToInteger(Extended a, Flags& flags) {
       integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
   const Extended magnitude = Extended::FromUInt64(rounded);
   return x.negative ? -magnitude : magnitude;  // -0.3 gives -0
-}
-
-std::int64_t RoundToInt64(Extended a, Flags& flags) {
-  const Extended rounded = RoundToInteger(a, flags);
-  const Unpacked x = Unpack(rounded);
-  if (x.kind == Kind::kZero) return 0;
-  if (x.kind == Kind::kFinite) {
-    const std::int32_t power = x.exponent - kBias;  // the value is at least 2^power
-    if (power < 63) {
-      const auto magnitude = static_cast<std::int64_t>(x.significand >> (63 - power));
-      return x.negative ? -magnitude : magnitude;
-    }
-    if (x.negative && power == 63 && x.significand == kIntegerBit) return INT64_MIN;
-  }
-  flags.invalid = true;
-  return INT64_MIN;
 }
 
 }  // namespace conversion

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <bit>
-#include <compare>
 #include <cstdint>
 
 namespace conversion {
@@ -57,7 +56,6 @@ class Extended {
   }
 
   // Exact for every 64-bit integer.
-  static Extended FromInt64(std::int64_t value);
   static constexpr Extended FromUInt64(std::uint64_t value) {
     if (value == 0) return Extended();
     const int shift = std::countl_zero(value);
@@ -84,10 +82,6 @@ class Extended {
   }
   constexpr Extended Abs() const { return negative() ? -*this : *this; }
 
-  // Numeric comparison: −0 equals +0; a NaN is unordered with everything.
-  friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
-  friend bool operator==(const Extended& a, const Extended& b) { return (a <=> b) == 0; }
-
  private:
   // Bit 63 is the explicit integer bit: set for normal values, infinities and NaNs,
   // clear for zeros and subnormals (biased exponent 0). Results always keep this rule.
@@ -108,10 +102,6 @@ Extended Divide(Extended a, Extended b, Flags& flags);
 
 // The nearest integer, ties to even (0.5 → 0, 1.5 → 2, −2.5 → −2), as an extended value.
 Extended RoundToInteger(Extended a, Flags& flags);
-
-// The nearest 64-bit integer, ties to even. A NaN, an infinity or a value outside the
-// int64 range sets `invalid` and gives INT64_MIN, the x87's integer indefinite.
-std::int64_t RoundToInt64(Extended a, Flags& flags);
 
 }  // namespace conversion
 
