@@ -77,18 +77,24 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
     ++exponent;
   }
   CONVERSION_INVARIANT(integer < kTenToTheWidth);
-  std::array<char, kWidth>& digits = result.digits;  // all 18 first; `length` then keeps some
-  constexpr std::uint64_t kTenToTheEighth = 100'000'000;
-  WriteTwoDigits(static_cast<std::uint32_t>(integer / (kTenToTheEighth * kTenToTheEighth)),
-                 digits.data());
-  WriteEightDigits(static_cast<std::uint32_t>(integer / kTenToTheEighth % kTenToTheEighth),
-                   digits.data() + 2);
-  WriteEightDigits(static_cast<std::uint32_t>(integer % kTenToTheEighth), digits.data() + 10);
-
   const std::int64_t index_to_drop = std::int64_t{exponent} + decimals;  // no overflow for any int
   if (index_to_drop < 0) return result;
   const int first_dropped =
       static_cast<int>(std::min<std::int64_t>({index_to_drop, std::max(precision, 0), kWidth}));
+
+  // Of the 18 digits only those up to the first dropped one are read below, so an
+  // eight-digit block that lies wholly beyond it is not written. `length` then keeps some.
+  std::array<char, kWidth>& digits = result.digits;
+  constexpr std::uint64_t kTenToTheEighth = 100'000'000;
+  WriteTwoDigits(static_cast<std::uint32_t>(integer / (kTenToTheEighth * kTenToTheEighth)),
+                 digits.data());
+  if (first_dropped >= 2) {
+    WriteEightDigits(static_cast<std::uint32_t>(integer / kTenToTheEighth % kTenToTheEighth),
+                     digits.data() + 2);
+  }
+  if (first_dropped >= 10) {
+    WriteEightDigits(static_cast<std::uint32_t>(integer % kTenToTheEighth), digits.data() + 10);
+  }
 
   int length = first_dropped;
   if (first_dropped < kWidth && digits[first_dropped] >= '5') {  // half away from zero
