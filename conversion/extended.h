@@ -55,7 +55,7 @@ class Extended {
     return bytes;
   }
 
-  // Exact for every 64-bit integer.
+  // Exact for every unsigned 64-bit integer.
   static constexpr Extended FromUInt64(std::uint64_t value) {
     if (value == 0) return Extended();
     const int shift = std::countl_zero(value);
