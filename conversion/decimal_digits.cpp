@@ -19,14 +19,10 @@ inline void WriteTwoDigits(std::uint32_t value, char* out) {
   std::memcpy(out, &kDigitPairs[2 * value], 2);
 }
 
-// Writes value (below 10^8) as exactly eight digits with leading zeros. Halving the
-// width at each step keeps the chain of dependent divisions short.
-inline void WriteEightDigits(std::uint32_t value, char* out) {
-  const std::uint32_t high = value / 10'000, low = value % 10'000;
-  WriteTwoDigits(high / 100, out);
-  WriteTwoDigits(high % 100, out + 2);
-  WriteTwoDigits(low / 100, out + 4);
-  WriteTwoDigits(low % 100, out + 6);
+// Writes value (below 10^4) as exactly four digits with leading zeros.
+inline void WriteFourDigits(std::uint32_t value, char* out) {
+  WriteTwoDigits(value / 100, out);
+  WriteTwoDigits(value % 100, out + 2);
 }
 
 // The value of an integer-valued extended below 2^64 (a scaled magnitude below 10^19).
@@ -82,19 +78,19 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   const int first_dropped =
       static_cast<int>(std::min<std::int64_t>({index_to_drop, std::max(precision, 0), kWidth}));
 
-  // Of the 18 digits only those up to the first dropped one are read below, so an
-  // eight-digit block that lies wholly beyond it is not written. `length` then keeps some.
+  // Of the 18 digits only those up to the first dropped one are read below, so a block of
+  // four that lies wholly beyond it is not written. `length` then keeps some.
   std::array<char, kWidth>& digits = result.digits;
   constexpr std::uint64_t kTenToTheEighth = 100'000'000;
+  // The 18 as the first two, the middle eight and the last eight.
+  const auto middle = static_cast<std::uint32_t>(integer / kTenToTheEighth % kTenToTheEighth);
+  const auto last = static_cast<std::uint32_t>(integer % kTenToTheEighth);
   WriteTwoDigits(static_cast<std::uint32_t>(integer / (kTenToTheEighth * kTenToTheEighth)),
                  digits.data());
-  if (first_dropped >= 2) {
-    WriteEightDigits(static_cast<std::uint32_t>(integer / kTenToTheEighth % kTenToTheEighth),
-                     digits.data() + 2);
-  }
-  if (first_dropped >= 10) {
-    WriteEightDigits(static_cast<std::uint32_t>(integer % kTenToTheEighth), digits.data() + 10);
-  }
+  if (first_dropped >= 2) WriteFourDigits(middle / 10'000, digits.data() + 2);
+  if (first_dropped >= 6) WriteFourDigits(middle % 10'000, digits.data() + 6);
+  if (first_dropped >= 10) WriteFourDigits(last / 10'000, digits.data() + 10);
+  if (first_dropped >= 14) WriteFourDigits(last % 10'000, digits.data() + 14);
 
   int length = first_dropped;
   if (first_dropped < kWidth && digits[first_dropped] >= '5') {  // half away from zero
