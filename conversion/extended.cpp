@@ -154,7 +154,8 @@ bool IsSignalling(const Unpacked& x) {
 // Returns the NaN operand made quiet; of two, the one the x87 picks: a quiet NaN over a
 // signalling one, else the larger significand, else the positive one. Comparing whole
 // significands settles the first two at once, as the quiet bit is the highest that can
-// differ. A signalling NaN or an unsupported encoding is an invalid operation.
+// differ. A signalling NaN or an unsupported encoding is an invalid operation. It unpacks
+// the operands itself, so that its callers' unpacked values can stay in registers.
 Extended PropagateNaN(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.kind == Kind::kUnsupported || y.kind == Kind::kUnsupported) {
