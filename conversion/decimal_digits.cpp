@@ -1,6 +1,7 @@
 #include "conversion/decimal_digits.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "conversion/invariant.h"
 #include "conversion/powers_of_ten.h"
@@ -14,11 +15,14 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes value (below 10^9) as exactly nine digits with leading zeros, two at a time.
-void WriteNineDigits(std::uint32_t value, char* out) {
-  for (int i = 7; i >= 1; i -= 2, value /= 100)
-    std::copy_n(&kDigitPairs[2 * (value % 100)], 2, out + i);
-  out[0] = static_cast<char>('0' + value);
+inline void WriteTwoDigits(std::uint32_t value, char* out) {
+  std::memcpy(out, &kDigitPairs[2 * value], 2);
+}
+
+// Writes value (below 10^4) as exactly four digits with leading zeros.
+inline void WriteFourDigits(std::uint32_t value, char* out) {
+  WriteTwoDigits(value / 100, out);
+  WriteTwoDigits(value % 100, out + 2);
 }
 
 // The value of an integer-valued extended below 2^64 (a scaled magnitude below 10^19).
@@ -55,7 +59,7 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
   int exponent = (((biased_exponent - Extended::kExponentBias) * 19728) >> 16) + 1;
   Flags ignored;  // a finite value neither overflows nor meets an invalid operation here
   const Extended scaled =
-      RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent), ignored);
+      RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent, ignored), ignored);
   // One division by ten always suffices. With E the binary exponent the value is below
   // 2^(E+1), and `exponent` = floor(E × 19728 / 65536) + 1 > E log10 2 − 0.076, since
   // 19728 / 65536 falls short of log10 2 by less than 4.61e-6 and |E| ≤ 16383. So the
@@ -69,14 +73,24 @@ DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision) {
     ++exponent;
   }
   CONVERSION_INVARIANT(integer < kTenToTheWidth);
-  std::array<char, kWidth>& digits = result.digits;  // all 18 first; `length` then keeps some
-  WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), digits.data());
-  WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), digits.data() + 9);
-
   const std::int64_t index_to_drop = std::int64_t{exponent} + decimals;  // no overflow for any int
   if (index_to_drop < 0) return result;
   const int first_dropped =
       static_cast<int>(std::min<std::int64_t>({index_to_drop, std::max(precision, 0), kWidth}));
+
+  // Of the 18 digits only those up to the first dropped one are read below, so a block of
+  // four that lies wholly beyond it is not written. `length` then keeps some.
+  std::array<char, kWidth>& digits = result.digits;
+  constexpr std::uint64_t kTenToTheEighth = 100'000'000;
+  // The 18 as the first two, the middle eight and the last eight.
+  const auto middle = static_cast<std::uint32_t>(integer / kTenToTheEighth % kTenToTheEighth);
+  const auto last = static_cast<std::uint32_t>(integer % kTenToTheEighth);
+  WriteTwoDigits(static_cast<std::uint32_t>(integer / (kTenToTheEighth * kTenToTheEighth)),
+                 digits.data());
+  if (first_dropped >= 2) WriteFourDigits(middle / 10'000, digits.data() + 2);
+  if (first_dropped >= 6) WriteFourDigits(middle % 10'000, digits.data() + 6);
+  if (first_dropped >= 10) WriteFourDigits(last / 10'000, digits.data() + 10);
+  if (first_dropped >= 14) WriteFourDigits(last % 10'000, digits.data() + 14);
 
   int length = first_dropped;
   if (first_dropped < kWidth && digits[first_dropped] >= '5') {  // half away from zero

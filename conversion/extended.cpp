@@ -18,8 +18,13 @@ struct Wide {
   std::uint64_t low;
 };
 
-// The full product, from 32-bit halves so that no wider type is needed.
+// The full product: in one multiplication where the compiler has a 128-bit type, else from
+// 32-bit halves (32-bit targets). Both are exact, so they give the same bits.
 inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
   const std::uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
   const std::uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
   const std::uint64_t low_low = a_low * b_low;
@@ -29,13 +34,21 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t middle = (low_low >> 32) + (low_high & 0xFFFFFFFF) + (high_low & 0xFFFFFFFF);
   return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32),
           (middle << 32) | (low_low & 0xFFFFFFFF)};
+#endif
 }
 
 // (high:low) ÷ divisor for high < divisor and divisor ≥ 2^63, so that the quotient fits
-// in 64 bits: schoolbook division by the divisor's two 32-bit digits.
+// in 64 bits: by the 128-bit type where the compiler has one, else schoolbook division by
+// the divisor's two 32-bit digits. Both are exact.
 std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                          std::uint64_t& remainder) {
   CONVERSION_INVARIANT(high < divisor && divisor >= kIntegerBit);
+#ifdef __SIZEOF_INT128__
+  const unsigned __int128 dividend = (static_cast<unsigned __int128>(high) << 64) | low;
+  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  remainder = low - quotient * divisor;  // below the divisor, so its low 64 bits are all of it
+  return quotient;
+#else
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   const std::uint64_t divisor_high = divisor >> 32, divisor_low = divisor & 0xFFFFFFFF;
   const std::uint64_t low_high = low >> 32, low_low = low & 0xFFFFFFFF;
@@ -59,6 +72,7 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t di
   }
   remainder = (middle << 32) + low_low - digit_low * divisor;
   return (digit_high << 32) | digit_low;
+#endif
 }
 
 // x ÷ 2^count, with every bit shifted out ORed into the lowest bit ("sticky"), so that
@@ -111,6 +125,19 @@ inline Unpacked Unpack(Extended x) {
   return result;
 }
 
+// A normal value (biased exponent 1 to 32766, bit 63 set) unpacks to its own fields.
+// Amounts and the tables' constants are normal, so the operations take them without
+// Unpack's classification, which would only confirm it.
+bool IsNormal(Extended x) {
+  return x.biased_exponent() != 0 && x.biased_exponent() != Extended::kMaxBiasedExponent &&
+         (x.significand() & kIntegerBit) != 0;
+}
+
+Unpacked UnpackNormal(Extended x) {
+  CONVERSION_INVARIANT(IsNormal(x));
+  return {Kind::kFinite, x.negative(), x.biased_exponent(), x.significand()};
+}
+
 Extended Infinity(bool negative) {
   return Extended(negative, Extended::kMaxBiasedExponent, kIntegerBit);
 }
@@ -127,8 +154,10 @@ bool IsSignalling(const Unpacked& x) {
 // Returns the NaN operand made quiet; of two, the one the x87 picks: a quiet NaN over a
 // signalling one, else the larger significand, else the positive one. Comparing whole
 // significands settles the first two at once, as the quiet bit is the highest that can
-// differ. A signalling NaN or an unsupported encoding is an invalid operation.
-Extended PropagateNaN(Extended a, const Unpacked& x, Extended b, const Unpacked& y, Flags& flags) {
+// differ. A signalling NaN or an unsupported encoding is an invalid operation. It unpacks
+// the operands itself, so that its callers' unpacked values can stay in registers.
+Extended PropagateNaN(Extended a, Extended b, Flags& flags) {
+  const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.kind == Kind::kUnsupported || y.kind == Kind::kUnsupported) {
     flags.invalid = true;
     return DefaultNaN();
@@ -241,48 +270,41 @@ Extended SubtractMagnitudes(Unpacked x, Unpacked y, Flags& flags) {
   return RoundAndPack(x.negative, exponent, high, low, flags);
 }
 
-}  // namespace
-
-Extended Extended::FromUInt64(std::uint64_t value) {
-  if (value == 0) return Extended();
-  const int shift = std::countl_zero(value);
-  return Extended(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
-}
-
-Extended Extended::FromInt64(std::int64_t value) {
-  const std::uint64_t magnitude =
-      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  const Extended result = FromUInt64(magnitude);
-  return value < 0 ? -result : result;
-}
-
-std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
-  const Unpacked x = Unpack(a), y = Unpack(b);
-  if (IsNaNLike(x) || IsNaNLike(y)) return std::partial_ordering::unordered;
-  if (x.kind == Kind::kZero && y.kind == Kind::kZero) return std::partial_ordering::equivalent;
-  // Magnitudes order as (exponent, significand) once normalised; zero lies below all.
-  const auto magnitude_order = [](const Unpacked& p, const Unpacked& q) {
-    if (p.kind == Kind::kZero || q.kind == Kind::kZero) {
-      return (p.kind != Kind::kZero) <=> (q.kind != Kind::kZero);
-    }
-    if (p.exponent != q.exponent) return p.exponent <=> q.exponent;
-    return p.significand <=> q.significand;
-  };
-  const bool x_negative = x.negative && x.kind != Kind::kZero;
-  const bool y_negative = y.negative && y.kind != Kind::kZero;
-  if (x_negative != y_negative) {
-    return x_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+// The operations on two finite values, for Multiply and Divide.
+inline Extended MultiplyFinite(const Unpacked& x, const Unpacked& y, Flags& flags) {
+  Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
+  std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
+  if (!(product.high & kIntegerBit)) {
+    product = {(product.high << 1) | (product.low >> 63), product.low << 1};
+    --exponent;
   }
-  const std::strong_ordering order = magnitude_order(x, y);
-  return x_negative ? 0 <=> order : order;
+  return RoundAndPack(x.negative != y.negative, exponent, product.high, product.low, flags);
 }
+
+inline Extended DivideFinite(const Unpacked& x, const Unpacked& y, Flags& flags) {
+  // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that
+  // the quotient has bit 63 set; the remainder tells the rest.
+  std::uint64_t high = x.significand, low = 0;
+  std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
+  if (high >= y.significand) {
+    low = high << 63;
+    high >>= 1;
+    ++exponent;
+  }
+  std::uint64_t remainder = 0;
+  const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
+  return RoundAndPack(x.negative != y.negative, exponent, quotient, Tail(remainder, y.significand),
+                      flags);
+}
+
+}  // namespace
 
 Extended Add(Extended a, Extended b, Flags& flags) {
   const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
     return x.negative == y.negative ? AddMagnitudes(x, y, flags) : SubtractMagnitudes(x, y, flags);
   }
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, b, flags);
   if (x.kind == Kind::kInfinity && y.kind == Kind::kInfinity && x.negative != y.negative) {
     return Invalid(flags);
   }
@@ -294,18 +316,11 @@ Extended Add(Extended a, Extended b, Flags& flags) {
 }
 
 Extended Multiply(Extended a, Extended b, Flags& flags) {
+  if (IsNormal(a) && IsNormal(b)) return MultiplyFinite(UnpackNormal(a), UnpackNormal(b), flags);
   const Unpacked x = Unpack(a), y = Unpack(b);
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) return MultiplyFinite(x, y, flags);
   const bool negative = x.negative != y.negative;
-  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
-    Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
-    std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
-    if (!(product.high & kIntegerBit)) {
-      product = {(product.high << 1) | (product.low >> 63), product.low << 1};
-      --exponent;
-    }
-    return RoundAndPack(negative, exponent, product.high, product.low, flags);
-  }
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, b, flags);
   if (x.kind == Kind::kInfinity || y.kind == Kind::kInfinity) {
     if (x.kind == Kind::kZero || y.kind == Kind::kZero) return Invalid(flags);
     return Infinity(negative);
@@ -314,23 +329,11 @@ Extended Multiply(Extended a, Extended b, Flags& flags) {
 }
 
 Extended Divide(Extended a, Extended b, Flags& flags) {
+  if (IsNormal(a) && IsNormal(b)) return DivideFinite(UnpackNormal(a), UnpackNormal(b), flags);
   const Unpacked x = Unpack(a), y = Unpack(b);
+  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) return DivideFinite(x, y, flags);
   const bool negative = x.negative != y.negative;
-  if (x.kind == Kind::kFinite && y.kind == Kind::kFinite) {
-    // Dividend x.significand × 2^64 (× 2^63 when it is not below the divisor), so that
-    // the quotient has bit 63 set; the remainder tells the rest.
-    std::uint64_t high = x.significand, low = 0;
-    std::int32_t exponent = x.exponent - y.exponent + kBias - 1;
-    if (high >= y.significand) {
-      low = high << 63;
-      high >>= 1;
-      ++exponent;
-    }
-    std::uint64_t remainder = 0;
-    const std::uint64_t quotient = DivideWide(high, low, y.significand, remainder);
-    return RoundAndPack(negative, exponent, quotient, Tail(remainder, y.significand), flags);
-  }
-  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, x, b, y, flags);
+  if (IsNaNLike(x) || IsNaNLike(y)) return PropagateNaN(a, b, flags);
   if (x.kind == Kind::kInfinity) {
     return y.kind == Kind::kInfinity ? Invalid(flags) : Infinity(negative);
   }
@@ -345,7 +348,7 @@ Extended Divide(Extended a, Extended b, Flags& flags) {
 
 Extended RoundToInteger(Extended a, Flags& flags) {
   const Unpacked x = Unpack(a);
-  if (IsNaNLike(x)) return PropagateNaN(a, x, a, x, flags);
+  if (IsNaNLike(x)) return PropagateNaN(a, a, flags);
   if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;  // no fraction bits
   if (x.exponent < kBias - 1) return Extended(x.negative, 0, 0);      // below one half
   const int fraction_bits = kBias + 63 - x.exponent;                  // 1 to 64
@@ -354,22 +357,6 @@ Extended RoundToInteger(Extended a, Flags& flags) {
       integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));
   const Extended magnitude = Extended::FromUInt64(rounded);
   return x.negative ? -magnitude : magnitude;  // -0.3 gives -0
-}
-
-std::int64_t RoundToInt64(Extended a, Flags& flags) {
-  const Extended rounded = RoundToInteger(a, flags);
-  const Unpacked x = Unpack(rounded);
-  if (x.kind == Kind::kZero) return 0;
-  if (x.kind == Kind::kFinite) {
-    const std::int32_t power = x.exponent - kBias;  // the value is at least 2^power
-    if (power < 63) {
-      const auto magnitude = static_cast<std::int64_t>(x.significand >> (63 - power));
-      return x.negative ? -magnitude : magnitude;
-    }
-    if (x.negative && power == 63 && x.significand == kIntegerBit) return INT64_MIN;
-  }
-  flags.invalid = true;
-  return INT64_MIN;
 }
 
 }  // namespace conversion

@@ -11,7 +11,7 @@
 #define CONVERSION_EXTENDED_H
 
 #include <array>
-#include <compare>
+#include <bit>
 #include <cstdint>
 
 namespace conversion {
@@ -55,9 +55,12 @@ class Extended {
     return bytes;
   }
 
-  // Exact for every 64-bit integer.
-  static Extended FromInt64(std::int64_t value);
-  static Extended FromUInt64(std::uint64_t value);
+  // Exact for every unsigned 64-bit integer.
+  static constexpr Extended FromUInt64(std::uint64_t value) {
+    if (value == 0) return Extended();
+    const int shift = std::countl_zero(value);
+    return Extended(false, static_cast<std::uint16_t>(kExponentBias + 63 - shift), value << shift);
+  }
 
   constexpr bool negative() const { return (sign_exponent_ & 0x8000) != 0; }
   constexpr std::uint16_t biased_exponent() const { return sign_exponent_ & 0x7FFF; }
@@ -79,10 +82,6 @@ class Extended {
   }
   constexpr Extended Abs() const { return negative() ? -*this : *this; }
 
-  // Numeric comparison: −0 equals +0; a NaN is unordered with everything.
-  friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
-  friend bool operator==(const Extended& a, const Extended& b) { return (a <=> b) == 0; }
-
  private:
   // Bit 63 is the explicit integer bit: set for normal values, infinities and NaNs,
   // clear for zeros and subnormals (biased exponent 0). Results always keep this rule.
@@ -103,10 +102,6 @@ Extended Divide(Extended a, Extended b, Flags& flags);
 
 // The nearest integer, ties to even (0.5 → 0, 1.5 → 2, −2.5 → −2), as an extended value.
 Extended RoundToInteger(Extended a, Flags& flags);
-
-// The nearest 64-bit integer, ties to even. A NaN, an infinity or a value outside the
-// int64 range sets `invalid` and gives INT64_MIN, the x87's integer indefinite.
-std::int64_t RoundToInt64(Extended a, Flags& flags);
 
 }  // namespace conversion
 

@@ -18,18 +18,23 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // so a plain integer gives the same results faster; beyond that, extended operations.
 class DigitAccumulator {
  public:
-  void Push(int digit) {
+  // Takes the run of digits that starts at `at` and returns where it ends.
+  const char* Read(const char* at, const char* end) {
     if (exact_) {
-      if (integer_ <= kExactLimit) {
-        integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
-        return;
-      }
+      std::uint64_t integer = integer_;  // a local stays in a register
+      for (; at != end && IsDigit(*at) && integer <= kExactLimit; ++at)
+        integer = integer * 10 + static_cast<std::uint64_t>(*at - '0');
+      integer_ = integer;
+      if (at == end || !IsDigit(*at)) return at;
       exact_ = false;
       value_ = Extended::FromUInt64(integer_);
     }
-    if (flags_.overflow) return;  // infinity stays infinity, and the text is rejected anyway
-    value_ = Add(Multiply(value_, kTen, flags_),
-                 Extended::FromUInt64(static_cast<std::uint64_t>(digit)), flags_);
+    for (; at != end && IsDigit(*at); ++at) {
+      if (flags_.overflow) continue;  // infinity stays infinity, and the text is rejected anyway
+      value_ = Add(Multiply(value_, kTen, flags_),
+                   Extended::FromUInt64(static_cast<std::uint64_t>(*at - '0')), flags_);
+    }
+    return at;
   }
 
   Extended value() const { return exact_ ? Extended::FromUInt64(integer_) : value_; }
@@ -52,25 +57,26 @@ class DigitAccumulator {
 
 Extended ParseAmount(std::string_view text) {
   const char separator = DecimalSeparator();
-  std::size_t at = 0;
-  const auto next_is = [&](char c) { return at < text.size() && text[at] == c; };
-  const auto next_is_digit = [&] { return at < text.size() && IsDigit(text[at]); };
+  const char* at = text.data();
+  const char* const end = text.data() + text.size();
+  const auto next_is = [&](char c) { return at != end && *at == c; };
+  const auto next_is_digit = [&] { return at != end && IsDigit(*at); };
 
   while (next_is(' ')) ++at;
   const bool negative = next_is('-');
   if (negative || next_is('+')) ++at;
 
   DigitAccumulator accumulator;
-  bool mantissa_read = false;  // a digit or the separator
-  while (next_is_digit()) {
-    accumulator.Push(text[at++] - '0');
-    mantissa_read = true;
-  }
-  std::int64_t fraction_digits = 0;
+  const char* const integer_digits = at;
+  at = accumulator.Read(at, end);
+  bool mantissa_read = at != integer_digits;  // a digit or the separator
+  std::ptrdiff_t fraction_digits = 0;
   if (separator != '\0' && next_is(separator)) {  // a NUL separator never matches
     ++at;
     mantissa_read = true;
-    for (; next_is_digit(); ++fraction_digits) accumulator.Push(text[at++] - '0');
+    const char* const fraction = at;
+    at = accumulator.Read(at, end);
+    fraction_digits = at - fraction;
   }
   if (!mantissa_read) Reject(text);
 
@@ -80,11 +86,11 @@ Extended ParseAmount(std::string_view text) {
     const bool exponent_negative = next_is('-');
     if (exponent_negative || next_is('+')) ++at;
     // Reading stops once the magnitude reaches 500, so it never exceeds 4999.
-    while (exponent < 500 && next_is_digit()) exponent = exponent * 10 + (text[at++] - '0');
+    while (exponent < 500 && next_is_digit()) exponent = exponent * 10 + (*at++ - '0');
     if (exponent_negative) exponent = -exponent;
   }
   while (next_is(' ')) ++at;
-  if (at != text.size()) Reject(text);
+  if (at != end) Reject(text);
 
   // Any total exponent of −5120 or below scales to zero; the bound keeps it in an int.
   const std::int64_t total_exponent = std::max<std::int64_t>(exponent - fraction_digits, -5120);

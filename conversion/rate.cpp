@@ -6,10 +6,15 @@ namespace conversion {
 namespace {
 
 // The arithmetic environment raises overflow, invalid operation and division by zero.
-void ThrowIfRaised(const Flags& flags) {
+[[noreturn]] void Raise(const Flags& flags) {
   if (flags.invalid) throw EInvalidOp("Invalid floating point operation");
   if (flags.divide_by_zero) throw EZeroDivide("Floating point division by zero");
-  if (flags.overflow) throw EOverflow("Floating point overflow");
+  throw EOverflow("Floating point overflow");
+}
+
+// The test inline, the throwing out of line.
+inline void ThrowIfRaised(const Flags& flags) {
+  if (flags.Any()) Raise(flags);
 }
 
 }  // namespace

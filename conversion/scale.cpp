@@ -20,9 +20,4 @@ Extended ScaleByPowerOfTen(Extended x, int n, Flags& flags) {
   return x;
 }
 
-Extended ScaleByPowerOfTen(Extended x, int n) {
-  Flags ignored;
-  return ScaleByPowerOfTen(x, n, ignored);
-}
-
 }  // namespace conversion

@@ -13,9 +13,6 @@ namespace conversion {
 // exact, so the result is the quotient of 1 by the extended value nearest 10^30.
 Extended ScaleByPowerOfTen(Extended x, int n, Flags& flags);
 
-// As above with the conditions dropped: formatting never leaves the extended range.
-Extended ScaleByPowerOfTen(Extended x, int n);
-
 }  // namespace conversion
 
 #endif  // CONVERSION_SCALE_H

@@ -1,54 +1,93 @@
-// The amount chain against glibc doing the same job, and long texts through the parser.
+// The amount chain against the standard library's double chain and glibc's long double
+// chain doing the same job, and long texts through the parser.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "conversion/conversion.h"
 
 namespace {
 
-const char* const kAmounts[] = {"5", "1234,56", "1 234 567,89"};
+// Everyday amounts as a user types them, one per iteration in turn, so that each chain's
+// time is its mean per amount over the same mix.
+constexpr std::string_view kAmounts[] = {"5",        "500",  "1 234,56", "0,01",
+                                         "99999,99", "12,5", "1000000",  "3,14159"};
+constexpr std::size_t kAmountCount = std::size(kAmounts);
+
+template <typename Convert>
+void OverEverydayAmounts(benchmark::State& state, Convert convert) {
+  std::size_t next = 0;
+  for (auto _ : state) {
+    std::string result = convert(kAmounts[next]);
+    benchmark::DoNotOptimize(result);
+    next = next + 1 == kAmountCount ? 0 : next + 1;
+  }
+}
+
+// The amount as the C library reads it: spaces dropped, ',' mapped to '.', NUL-terminated.
+std::size_t ToCText(std::string_view text, char (&out)[64]) {
+  std::size_t length = 0;
+  for (const char c : text) {
+    if (c != ' ') out[length++] = c == ',' ? '.' : c;
+  }
+  out[length] = '\0';
+  return length;
+}
+
+std::string WithCommaSeparator(const char* text, const char* end) {
+  std::string result(text, end);
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
 
 // StripSpaces → ParseAmount → EuroToMarkka → FormatAmount, as on every keystroke.
 void BM_Chain(benchmark::State& state) {
   conversion::SetDecimalSeparator(',');
-  const std::string text = kAmounts[state.range(0)];
-  for (auto _ : state) {
-    std::string result = conversion::FormatAmount(
+  OverEverydayAmounts(state, [](std::string_view text) {
+    return conversion::FormatAmount(
         conversion::EuroToMarkka(conversion::ParseAmount(conversion::StripSpaces(text))));
-    benchmark::DoNotOptimize(result);
-  }
-  state.SetLabel(text);
+  });
 }
-BENCHMARK(BM_Chain)->DenseRange(0, 2);
+BENCHMARK(BM_Chain);
 
-// The same job with the C library: drop spaces, map ',' to '.', strtold, multiply,
-// snprintf("%.2Lf") and map '.' back to ','.
-void BM_GlibcChain(benchmark::State& state) {
-  const std::string text = kAmounts[state.range(0)];
-  for (auto _ : state) {
+// The fastest standard chain, in doubles and therefore not exact: from_chars, multiply,
+// to_chars with two decimals. The amount chain should take at most 1 / 1.2 of its time.
+void BM_DoubleChain(benchmark::State& state) {
+  OverEverydayAmounts(state, [&state](std::string_view text) {
     char input[64];
-    std::size_t length = 0;
-    for (const char c : text) {
-      if (c != ' ') input[length++] = c == ',' ? '.' : c;
+    const std::size_t length = ToCText(text, input);
+    double euro = 0;
+    if (std::from_chars(input, input + length, euro).ec != std::errc()) {
+      state.SkipWithError("not a number");
     }
-    input[length] = '\0';
+    char output[64];
+    const char* end =
+        std::to_chars(output, std::end(output), euro * 5.94573, std::chars_format::fixed, 2).ptr;
+    return WithCommaSeparator(output, end);
+  });
+}
+BENCHMARK(BM_DoubleChain);
+
+// The same job with the C library in long double: strtold, multiply, snprintf("%.2Lf").
+void BM_GlibcChain(benchmark::State& state) {
+  OverEverydayAmounts(state, [&state](std::string_view text) {
+    char input[64];
+    ToCText(text, input);
     char* end = nullptr;
     const long double markka = std::strtold(input, &end) * 5.94573L;
     if (*end != '\0') state.SkipWithError("not a number");
     char output[64];
     const int written = std::snprintf(output, sizeof output, "%.2Lf", markka);
-    for (int i = 0; i < written; ++i) {
-      if (output[i] == '.') output[i] = ',';
-    }
-    std::string result(output, static_cast<std::size_t>(written));
-    benchmark::DoNotOptimize(result);
-  }
-  state.SetLabel(text);
+    return WithCommaSeparator(output, output + written);
+  });
 }
-BENCHMARK(BM_GlibcChain)->DenseRange(0, 2);
+BENCHMARK(BM_GlibcChain);
 
 // 1 MiB of digits and spaces through StripSpaces and ParseAmount: nonzero digits
 // (rejected once the accumulator overflows) or zeros ending in one digit (accepted).

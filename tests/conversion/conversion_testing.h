@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "conversion/conversion.h"
 
@@ -36,6 +39,47 @@ inline Extended FromDouble(double value) {
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   return Extended(value < 0, static_cast<std::uint16_t>(Extended::kExponentBias + exponent - 1),
                   significand);
+}
+
+// Numeric order, as the x87 compares: −0 equals +0, and a NaN, or an encoding the x87
+// refuses (an unnormal, a pseudo-infinity, a pseudo-NaN), is unordered with everything.
+// The program never compares values; the tests order the results they check.
+inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
+  const auto unordered = [](const Extended& x) {
+    return x.IsNaN() || (x.biased_exponent() != 0 && !(x.significand() & Extended::kIntegerBit));
+  };
+  if (unordered(a) || unordered(b)) return std::partial_ordering::unordered;
+  // A value with exponent 0 weighs as exponent 1 (subnormals, pseudo-denormals and zero).
+  const auto magnitude = [](const Extended& x) {
+    return std::pair{std::max<int>(x.biased_exponent(), 1), x.significand()};
+  };
+  const bool a_negative = a.negative() && !a.IsZero(), b_negative = b.negative() && !b.IsZero();
+  if (a_negative != b_negative) {
+    return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  const std::strong_ordering order = magnitude(a) <=> magnitude(b);
+  return a_negative ? 0 <=> order : order;
+}
+
+inline bool operator==(const Extended& a, const Extended& b) { return (a <=> b) == 0; }
+
+// The nearest 64-bit integer, ties to even, as the x87 stores it: a NaN, an infinity or a
+// value outside the int64 range sets `invalid` and gives INT64_MIN, the integer indefinite.
+inline std::int64_t RoundToInt64(Extended a, Flags& flags) {
+  const Extended rounded = RoundToInteger(a, flags);
+  if (rounded.IsZero()) return 0;
+  if (!rounded.IsNaN() && !rounded.IsInfinity()) {  // an integer, so a normal value
+    const int power = rounded.biased_exponent() - Extended::kExponentBias;  // of the leading bit
+    if (power < 63) {
+      const auto magnitude = static_cast<std::int64_t>(rounded.significand() >> (63 - power));
+      return rounded.negative() ? -magnitude : magnitude;
+    }
+    if (rounded.negative() && power == 63 && rounded.significand() == Extended::kIntegerBit) {
+      return INT64_MIN;
+    }
+  }
+  flags.invalid = true;
+  return INT64_MIN;
 }
 
 // Restores the process-wide separator when a test ends.

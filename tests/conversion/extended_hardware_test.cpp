@@ -327,17 +327,16 @@ TEST_F(ExtendedHardware, IntegerConversionMatchesX87) {
   Operands operands(9);
   Comparison comparison;
   for (int i = 0; i < kOperationsPerTest; ++i) {
-    const auto integer = static_cast<std::int64_t>(operands.Bits() >> operands.Between(0, 63));
-    const std::int64_t value = operands.Coin() ? integer : -integer;
-    volatile std::int64_t source = value;
+    const std::uint64_t value = operands.Bits() >> operands.Between(0, 63);
+    volatile std::uint64_t source = value;
     volatile long double converted = static_cast<long double>(source);
     const Extended expected = FromHardware(converted);
-    comparison.Check(Identical(Extended::FromInt64(value), expected), [&] {
-      return "FromInt64(" + std::to_string(value) + ") gave " + Hex(Extended::FromInt64(value));
+    comparison.Check(Identical(Extended::FromUInt64(value), expected), [&] {
+      return "FromUInt64(" + std::to_string(value) + ") gave " + Hex(Extended::FromUInt64(value));
     });
   }
-  EXPECT_TRUE(
-      Identical(Extended::FromInt64(INT64_MIN), FromHardware(static_cast<long double>(INT64_MIN))));
+  EXPECT_TRUE(Identical(Extended::FromUInt64(UINT64_MAX),
+                        FromHardware(static_cast<long double>(UINT64_MAX))));
 }
 
 TEST_F(ExtendedHardware, CompareAndNegateMatchX87) {

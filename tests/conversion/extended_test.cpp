@@ -184,10 +184,10 @@ TEST(Extended, ComparesNumerically) {
 }
 
 TEST(Extended, ConvertsIntegersExactly) {
-  EXPECT_PRED2(Identical, Extended::FromInt64(INT64_MIN), -PowerOfTwo(63));
+  EXPECT_PRED2(Identical, Extended::FromUInt64(Extended::kIntegerBit), PowerOfTwo(63));
   EXPECT_PRED2(Identical, Extended::FromUInt64(kOnes), Extended(false, kBias + 63, kOnes));
-  EXPECT_PRED2(Identical, Extended::FromInt64(-10), FromDouble(-10));
-  EXPECT_PRED2(Identical, Extended::FromInt64(0), Extended());
+  EXPECT_PRED2(Identical, Extended::FromUInt64(10), FromDouble(10));
+  EXPECT_PRED2(Identical, Extended::FromUInt64(0), Extended());
 }
 
 TEST(Extended, BytesRoundTripLeastSignificantFirst) {

@@ -1,6 +1,9 @@
 // The rate conversions and the whole chain as the window runs it.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "conversion_testing.h"
 
 namespace conversion {
@@ -11,10 +14,32 @@ std::string Convert(const std::string& text, bool to_markka) {
   return FormatAmount(to_markka ? EuroToMarkka(amount) : MarkkaToEuro(amount));
 }
 
+// The extended value nearest to numerator / denominator (a quotient of at least 1), by
+// exact long division: the integer part, then one binary digit at a time up to 64
+// significant bits, rounded to nearest, ties to even, on what remains.
+Extended NearestExtended(std::uint64_t numerator, std::uint64_t denominator) {
+  std::uint64_t significand = numerator / denominator;
+  std::uint64_t remainder = numerator % denominator;
+  const int integer_bits = std::bit_width(significand);
+  for (int bit = integer_bits; bit < 64; ++bit) {
+    remainder *= 2;
+    const bool digit = remainder >= denominator;
+    significand = significand * 2 + digit;
+    if (digit) remainder -= denominator;
+  }
+  int exponent = integer_bits - 1;  // of the leading bit
+  if (2 * remainder > denominator || (2 * remainder == denominator && (significand & 1))) {
+    if (++significand == 0) {  // rounded up to the next power of two
+      significand = Extended::kIntegerBit;
+      ++exponent;
+    }
+  }
+  return Extended(false, static_cast<std::uint16_t>(Extended::kExponentBias + exponent),
+                  significand);
+}
+
 TEST(Rate, IsTheExtendedValueNearest5_94573) {
-  EXPECT_EQ(MarkkaRate.biased_exponent(), 0x4001);
-  EXPECT_EQ(MarkkaRate.significand(), 0xBE436B8F9B13165Du);
-  EXPECT_FALSE(MarkkaRate.negative());
+  EXPECT_PRED2(Identical, MarkkaRate, NearestExtended(594573, 100000));
 }
 
 TEST(Rate, EverydayChain) {
