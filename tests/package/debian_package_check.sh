@@ -45,7 +45,7 @@ check_source_format() {
 check_lintian() {
   local accepted=() standards
   standards=$(sed -n 's/^Standards-Version: //p' "$source_dir/debian/control")
-  if ! grep -q "\"debian-policy ($standards\.[0-9]*)" /usr/share/lintian/data/debian-policy/releases.json; then
+  if ! grep -q "\"debian-policy (${standards//./\\.}\.[0-9]*)" /usr/share/lintian/data/debian-policy/releases.json; then
     accepted+=(newer-standards-version)
   fi
   if grep -q 'ITP-BUG-NUMBER' "$source_dir/debian/changelog"; then

@@ -25,7 +25,8 @@ prefix=$cache/$name
 stamp=$prefix/.complete
 work=$cache/work-$name
 
-if [ -f "$stamp" ]; then
+# A prefix from before the script kept the source and the bill of materials is built again.
+if [ -f "$stamp" ] && [ -d "$prefix/source" ] && [ -d "$prefix/sbom" ]; then
   echo "$prefix"
   exit 0
 fi
@@ -97,7 +98,7 @@ minutes=$(( (SECONDS - start + 59) / 60 ))
   echo "${configure[*]}"
   echo "Configured, built and installed in $minutes min on $(nproc) cores."
 } >"$prefix/build-info.txt"
-mkdir "$prefix/source"
+mkdir -p "$prefix/source"
 cp "$work"/qt6-base_* "$prefix/source/"
 touch "$stamp"
 rm -rf "$work"

@@ -77,10 +77,16 @@ class Sbom:
 
 
 def attribution(package):
-    """Where in the Qt source the package's qt_attribution.json entry is, or None."""
+    """Where in the Qt source the package's qt_attribution.json entry is, or None for a
+    package made of Qt's own code."""
+    comment = package.get("PackageComment", "")
+    if "qt_attribution.json" not in comment:
+        return None
     match = re.search(r"Information extracted from:\s*/src_dir/qtbase/(\S+)\s*Entry index: (\d+)",
-                      package.get("PackageComment", ""))
-    return (match.group(1), int(match.group(2))) if match else None
+                      comment)
+    if not match:
+        sys.exit(f"cannot tell where {package['PackageName']}'s attribution is: {comment}")
+    return match.group(1), int(match.group(2))
 
 
 def component_name(package):
@@ -112,7 +118,8 @@ def normalized(path):
 def debian_package_of(path):
     owner = subprocess.run(["dpkg-query", "--search", os.path.realpath(path)], check=True,
                            capture_output=True, text=True).stdout
-    package = owner.split(":")[0]
+    # "package: path", or "a, b: path" where several packages own it.
+    package = owner.rsplit(": ", 1)[0].split(", ")[0]
     version = subprocess.run(["dpkg-query", "--show", "--showformat=${Version}", package],
                              check=True, capture_output=True, text=True).stdout
     return package, version
@@ -125,7 +132,11 @@ def main(qt_prefix, project_licence, homepage, output, *shipped):
     dsc = next(source.glob("qt6-base_*.dsc"))
     debian_version = re.search(r"^Version: (\S+)$", dsc.read_text(), re.M).group(1)
     tarball = next(source.glob("qt6-base_*.orig.tar.*"))
+    # How it was configured, without the paths of the machine that built it.
     configure = (qt_prefix / "build-info.txt").read_text().splitlines()[0]
+    configure = configure.replace(str(qt_prefix.parent / f"work-{qt_prefix.name}"), "<work>")
+    configure = configure.replace(str(qt_prefix), "<prefix>")
+    configure = re.sub(r"(-DCMAKE_TOOLCHAIN_FILE=)\S*/", r"\1", configure)
 
     qt_files = sorted(Path(p).name for p in shipped if Path(p).name in sbom.owner)
     runtime = sorted((p for p in shipped if Path(p).name not in sbom.owner),
@@ -165,7 +176,8 @@ The program uses these libraries of Qt {qt_version}, under the {QT_LICENCE} lice
 
 They were built from Debian's source package qt6-base, version {debian_version}:
 {source_files}
-with Debian's MinGW-w64 cross compiler, configured as
+with Debian's MinGW-w64 cross compiler, configured as (the build machine's folders shown
+as <work> and <prefix>)
   {configure}
 
 That source, and the script that built it (build-qt.sh with its toolchain file

@@ -56,7 +56,8 @@ def main(qt_prefix, project_licence, place):
             package = sbom.packages[spdx_id]
             name = component_name(package)
             # Two components may share a name (zlib's code and its use in Qt's own files).
-            blocks = [b for b in third_party if b.startswith(name + " ")
+            blocks = [b for b in third_party if b.split("\n", 1)[0] in
+                      (name, f"{name} {package.get('PackageVersion', '')}")
                       and package["PackageCopyrightText"] in b]
             if not blocks:
                 expect(False, f"{library} holds {name}, which has no notice with its copyright")
