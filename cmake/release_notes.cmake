@@ -1,10 +1,11 @@
 # The release notes, NEWS.md, are the one source of the program's version and release date:
 # each release is a heading "## <version> (<YYYY-MM-DD>)", newest first.
+set(release_heading "^## ([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
 
 # Sets VERSION_VAR and DATE_VAR to the newest release's version and date.
 function(read_newest_release news version_var date_var)
   file(STRINGS ${news} heading REGEX "^## " LIMIT_COUNT 1)
-  if(NOT heading MATCHES "^## ([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+  if(NOT heading MATCHES "${release_heading}")
     message(FATAL_ERROR "${news}: the first release heading is not \"## <version> (<YYYY-MM-DD>)\": ${heading}")
   endif()
   set(${version_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -37,11 +38,11 @@ function(release_notes_as_appstream news output_var)
       string(APPEND xml "        </ul>\n")
       set(in_list FALSE)
     endif()
-    if(line MATCHES "^## ([^ ]+) \\(([^)]+)\\)$")
+    if(line MATCHES "${release_heading}")
       if(in_release)
         string(APPEND xml "      </description>\n    </release>\n")
       endif()
-      string(APPEND xml "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}\">\n"
+      string(APPEND xml "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_3}\">\n"
                         "      <description>\n")
       set(in_release TRUE)
     elseif(NOT in_release OR line STREQUAL "")
