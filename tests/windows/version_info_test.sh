@@ -5,7 +5,7 @@
 # holder and what the file is.
 #   version_info_test.sh PROGRAM SETUP VERSION
 set -euo pipefail
-source "$(dirname "$0")/../../tests/support/harness/helpers.sh"
+source "$(dirname "$0")/../support/harness/helpers.sh"
 program=$1 setup=$2 version=$3
 
 # expect_version_info FILE EXPECTED...: each EXPECTED line is in FILE's version information.

@@ -10,6 +10,8 @@ import sys
 import zipfile
 from pathlib import Path, PurePosixPath
 
+# The notices are written by the Windows packaging; its reading of the Qt build is shared.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "packaging" / "windows"))
 from notices import QT_LICENCE_TEXTS, SEPARATOR, Sbom, component_name, licence_ids
 
 failures = []

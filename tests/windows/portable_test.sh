@@ -3,13 +3,12 @@
 # deployed folder; unpacked in a fresh prefix, its program runs on what that folder holds
 # alone, converts 5 euro to 29,73 markka with the decimal comma of the prefix's regional
 # settings, and ends with status 0 when its window is closed. The prefix is BUILD/portable.
-#   portable_test.sh BUILD ZIP
+#   portable_test.sh BUILD ZIP DEPLOYED
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/harness.sh"
-source "$here/wine.sh"
+source "$here/../support/harness.sh"
+source "$here/../../tools/windows/wine.sh"
 e2e_start_session
-build=$1 zip=$2
-deployed=$build/tools/windows/stage/bin
+build=$1 zip=$2 deployed=$3
 
 wine_start_x "$build/portable"
 wine_new_prefix

@@ -6,8 +6,8 @@
 # "&Kopiera". The prefix is BUILD/translations; a screenshot of each menu is left there.
 #   translations_test.sh BUILD PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/harness.sh"
-source "$here/wine.sh"
+source "$here/../support/harness.sh"
+source "$here/../../tools/windows/wine.sh"
 e2e_start_session
 build=$1 program=$2
 folder=$build/translations

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the program, its deployed folder, the portable zip and the installer a second time
 # in BUILD/again, a folder at another place and depth, and checks that each is the same,
-# byte for byte, as BUILD's.
-#   reproducible_test.sh QT BUILD
+# byte for byte, as BUILD's. DEPLOYED is the deployed program in BUILD.
+#   reproducible_test.sh QT BUILD DEPLOYED
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-qt=$1 build=$2
+qt=$1 build=$2 deployed=$3
 again=$build/again
 
 # The second build compiles everything itself: a compiler cache would hand it the first
@@ -14,11 +14,11 @@ again=$build/again
 export CCACHE_DISABLE=1
 rm -rf "$again"
 "$qt/bin/qt-cmake" -S "$root" -B "$again" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake"
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/tools/windows/mingw-w64-x86_64.cmake"
 cmake --build "$again" -j "$(nproc)" --target zip installer
 
 status=0
-for first in "$build/vaihtovakka.exe" "$build/tools/windows/stage/bin/vaihtovakka.exe" \
+for first in "$build/vaihtovakka.exe" "$deployed" \
   "$build"/vaihtovakka-*-win64.zip "$build"/vaihtovakka-*-setup.exe; do
   file=${first#"$build/"}
   second=$again/$file

@@ -5,8 +5,8 @@
 # field, where typing 5 converts to 29,73. Runs in BUILD's prefix.
 #   launch_request_test.sh BUILD PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/harness.sh"
-source "$here/wine.sh"
+source "$here/../support/harness.sh"
+source "$here/../../tools/windows/wine.sh"
 e2e_start_session
 build=$1 program=$2
 

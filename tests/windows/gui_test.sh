@@ -8,8 +8,8 @@
 # screenshot of the window for each version in BUILD.
 #   gui_test.sh BUILD PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tests/support/harness.sh"
-source "$here/wine.sh"
+source "$here/../support/harness.sh"
+source "$here/../../tools/windows/wine.sh"
 e2e_start_session
 build=$1 program=$2
 

@@ -3,11 +3,12 @@
 # and without Qt's translations beside it: the time from launch to the window shown, RUNS
 # times each, the two taking turns; prints the medians and their ratio. Works on copies of
 # the deployed folder in a fresh prefix under FOLDER.
-#   tools/windows/startup_bench.sh DEPLOYED FOLDER [RUNS]
-#   e.g. tools/windows/startup_bench.sh build-windows/tools/windows/stage/bin build-windows/startup 10
+#   bench/startup/windows_translations.sh DEPLOYED FOLDER [RUNS]
+#   e.g. bench/startup/windows_translations.sh build-windows/packaging/windows/stage/bin \
+#          build-windows/startup 10
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
-source "$here/wine.sh"
+source "$here/../../tools/windows/wine.sh"
 e2e_start_session
 deployed=$1 folder=$2 runs=${3:-10}
 
