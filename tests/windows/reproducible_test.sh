@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the program, its deployed folder, the portable zip and the installer a second time
-# in BUILD/again, a folder at another place and depth, and checks that each is the same,
-# byte for byte, as BUILD's. DEPLOYED is the deployed program in BUILD.
-#   reproducible_test.sh QT BUILD DEPLOYED
+# in BUILD/again, a folder at another place and depth, and checks that each FILE of BUILD
+# (the program, the deployed program, the zip and the installer) is the same, byte for
+# byte, as its namesake there.
+#   reproducible_test.sh QT BUILD FILE...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-qt=$1 build=$2 deployed=$3
+qt=$1 build=$2
+shift 2
 again=$build/again
 
 # The second build compiles everything itself: a compiler cache would hand it the first
@@ -18,8 +20,7 @@ rm -rf "$again"
 cmake --build "$again" -j "$(nproc)" --target zip installer
 
 status=0
-for first in "$build/vaihtovakka.exe" "$deployed" \
-  "$build"/vaihtovakka-*-win64.zip "$build"/vaihtovakka-*-setup.exe; do
+for first in "$@"; do
   file=${first#"$build/"}
   second=$again/$file
   if cmp "$first" "$second"; then
