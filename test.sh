@@ -11,8 +11,11 @@ tools/install-deps.sh "${legs[@]}"
 
 # One code format, .clang-format's, as clang-format 14 writes it; other versions format some
 # lines differently, so where version 14 is missing the check is skipped, not failed.
+# The sources are found without git, so that the check runs in an unpacked release tarball
+# too; build trees are skipped.
 if command -v clang-format-14 >/dev/null; then
-  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+  find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format-14 --dry-run --Werror
 else
   echo "test.sh: format check skipped: clang-format-14 is not installed (Debian 12 has it)"
 fi

@@ -1,44 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; does nothing
-# when all of them are there already.
+# Installs the Debian packages that building, running and testing need; does nothing when all
+# of them are there already, so a machine that has them, however they came, needs no root.
+# The build set is debian/control's Build-Depends, as a package build takes it, test
+# libraries included; the end-to-end tests' own set is debian/tests/control's Depends. Only
+# what neither file names is listed here.
 #   tools/install-deps.sh [SET...]   run: building and running the program (./run.sh);
 #                                    main, sanitize, cross: the legs of ./test.sh, each the
 #                                    run set and more; all three legs when none is named
 set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
 sets=("$@")
 [ ${#sets[@]} -gt 0 ] || sets=(main sanitize cross)
 
 run=(
-  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation qt6-wayland
-  # Qt's own texts (a field's context menu) in the user's language
-  qt6-translations-l10n
-  # the window font's stand-in, whose 11 px line height is the layout's stored 13
-  fonts-dejavu-core
+  # the generator this project's scripts ask CMake for
+  ninja-build
+  # the window on Wayland
+  qt6-wayland
 )
 
 tests=(
-  # the format check, the generated table's check and the tests' libraries
-  python3 git libx11-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-  # end-to-end tests and desktop files
-  xvfb openbox xdotool xclip x11-utils imagemagick weston
+  # the format check, the generated table's check, the benchmarks and the widget tests' mocks
+  python3 git libx11-dev libgmock-dev libbenchmark-dev
+  # end-to-end tests and desktop files, beyond what the installed package's test needs
+  openbox imagemagick weston
   # keyboard layouts and Num Lock's state for the keypad test
   x11-xkb-utils xkb-data x11-xserver-utils
   # a dark colour scheme for the end-to-end test of the amounts' contrast
   qt6ct
   # the README's pictures, optimised losslessly (tools/screenshots.sh)
   optipng
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream file
   # the package check and the manual page
   lintian man-db
-  # the Debian package's build from debian/ (dpkg-buildpackage asks for build-essential) and
-  # its hardening check (hardening-check)
-  build-essential debhelper devscripts
+  # the Debian package's build from debian/ and its hardening check (hardening-check)
+  devscripts
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
   # a screen reader, script to give it a terminal (no longer essential after Debian 13) and
   # pgrep, which Orca and its test ask whether another Orca runs
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils procps
 )
+# The installed package's test needs the package itself ("@") and these.
+mapfile -t package_test < <(sed -n 's/^Depends: *//p' "$top/debian/tests/control" |
+  tr -s ', ' '\n' | grep -vx '@')
+tests+=("${package_test[@]}")
 # The code's format is clang-format 14's; only Debian 12 has that version.
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
   tests+=(clang-format-14)
@@ -57,4 +62,4 @@ for set in "${sets[@]}"; do
   esac
 done
 
-"$(dirname "$0")/install-packages.sh" "${packages[@]}"
+"$top/tools/install-packages.sh" --build-deps "${packages[@]}"
