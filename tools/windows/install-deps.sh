@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing the Windows program need; does
-# nothing when all of them are there already. The Linux build never needs any of them.
+# nothing when all of them are there already. The build set is debian/control's, whose
+# Debian Qt serves as the host tools (moc, rcc, uic) and gives Qt's own translations; the
+# rest the Linux build never needs.
 set -euo pipefail
 
 packages=(
-  # Qt for Windows from Debian's source, with Debian's own Qt as its host tools
-  dpkg-dev cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+  # Qt for Windows from Debian's source
+  ninja-build g++-mingw-w64-x86-64-posix
   # the program's icon, made from the SVG
   librsvg2-bin icoutils
   # unit tests and the installer
   googletest nsis
-  # Qt's own texts in the user's language
-  qt6-translations-l10n
   # the portable zip; git gives the deployed files the last commit's time
   python3 git
   # running and driving the program
@@ -24,4 +24,4 @@ packages=(
   fonts-wine fonts-liberation
 )
 
-"$(dirname "$0")/../install-packages.sh" "${packages[@]}"
+"$(dirname "$0")/../install-packages.sh" --build-deps "${packages[@]}"
