@@ -3,8 +3,8 @@
 # BUILDS_DIR; each property is a test of its own.
 #   debian_package_check.sh BUILDS_DIR SOURCE_DIR PROPERTY [ARGUMENT...]
 #   PROPERTY: build_tests, reproducible, source_format, lintian, depends, hardening,
-#   compile_flags, manual, changelog, launch, desktop_files INSTALL_TREE, or
-#   upstream_version PROJECT_VERSION, which needs no build
+#   compile_flags, manual, changelog, launch, desktop_files INSTALL_TREE, or, needing no
+#   build, upstream_version PROJECT_VERSION, domain DOMAIN or rate RATE_TEXT
 set -euo pipefail
 source "$(dirname "$0")/debian_package.sh" "$1" "$2"
 source "$(dirname "$0")/../support/harness.sh"
@@ -125,6 +125,24 @@ check_changelog() {
 # debian/changelog's newest entry packages the version of the release notes.
 check_upstream_version() {
   [ "$version" = "$1" ] || e2e_fail "debian/changelog packages $version; the release notes' newest is $1"
+}
+
+# Debian's files cannot read the build's settings, so they repeat the project's domain: each
+# address they give lies under it (the copyright file's format is Debian's own).
+check_domain() {
+  local domain=$1 file hosts
+  for file in control copyright watch upstream/metadata; do
+    hosts=$(grep -v '^Format:' "$source_dir/debian/$file" | grep -o 'https://[^/ ]*' |
+      sed 's|^https://||' | sort -u)
+    [ -n "$hosts" ] || e2e_fail "debian/$file gives no address"
+    [ "$hosts" = "$domain" ] || e2e_fail "debian/$file gives addresses under $(echo $hosts), not $domain"
+  done
+}
+
+# ... and the rate, in the package's description.
+check_rate() {
+  grep -qF "fixed rate of $1 markka" "$source_dir/debian/control" ||
+    e2e_fail "debian/control's description does not give the rate as $1"
 }
 
 # The package ships the desktop entry, metainfo and icons that cmake --install puts in
