@@ -1,11 +1,12 @@
 #include "window/Unit1.h"
 
+#include <exception>
+#include <initializer_list>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <exception>
-#include <initializer_list>
 
 #include "window/amount_text.h"
 #include "window/readable_colours.h"

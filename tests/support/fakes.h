@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
-#include <functional>
-#include <memory>
-#include <utility>
 
 #include "conversion/conversion.h"
 #include "window/Unit1.h"

@@ -1,12 +1,13 @@
 // What the converter window does as the user enters, types, clicks and double-clicks:
 // the two fields follow each other, messages, the information message, clipboard copy,
 // and the guard that keeps every failure out of Qt.
+#include <stdexcept>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <stdexcept>
 
 #include "support/fakes.h"
 

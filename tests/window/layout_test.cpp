@@ -1,11 +1,12 @@
 // The converter window as laid out: captions, fonts, colours, geometry, scrolling and
 // keyboard navigation.
+#include <climits>
+#include <stdexcept>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <climits>
-#include <stdexcept>
 
 #include "support/fakes.h"
 #include "window/stored_layout.h"
