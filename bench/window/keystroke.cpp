@@ -9,7 +9,7 @@
 
 #include "conversion/conversion.h"
 #include "offscreen.h"
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 namespace {
 

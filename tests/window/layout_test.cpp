@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 #include "window/stored_layout.h"
 
 class WindowLayout : public QObject {

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the widget tests share: fake desktop services, the converter window shown with them,
+// and mouse and keyboard input as the window system delivers it.
+
 #include <functional>
 #include <memory>
 #include <utility>
