@@ -29,7 +29,7 @@ struct ShownForm {
   bool ShowActive() {
     Form1.show();
     Form1.activateWindow();
-    return QTest::qWaitForWindowActive(&Form1, ModalDriver::BoundMilliseconds);
+    return QTest::qWaitForWindowActive(&Form1, kWaitBoundMilliseconds);
   }
 };
 

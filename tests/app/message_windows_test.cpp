@@ -27,7 +27,7 @@ class MessageWindowsTest : public QObject {
     owner.setGeometry(0, 0, 120, 60);
     owner.show();
     owner.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&owner, ModalDriver::BoundMilliseconds));
+    QVERIFY(QTest::qWaitForWindowActive(&owner, kWaitBoundMilliseconds));
     QString caption, text;
     QPushButton* button = nullptr;
     bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
@@ -116,7 +116,7 @@ class MessageWindowsTest : public QObject {
     layout->addWidget(euro);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window, ModalDriver::BoundMilliseconds));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitBoundMilliseconds));
     euro->setFocus();
     QTRY_VERIFY(euro->hasFocus());
 
@@ -126,9 +126,8 @@ class MessageWindowsTest : public QObject {
     bool focusLeftTheField = false;
     ModalDriver driver([&](QWidget* notice) {
       // The notice can be visible, and even active, a moment before it has taken the focus.
-      focusLeftTheField =
-          QTest::qWaitFor([&] { return notice->isActiveWindow() && !euro->hasFocus(); },
-                          ModalDriver::BoundMilliseconds);
+      focusLeftTheField = QTest::qWaitFor(
+          [&] { return notice->isActiveWindow() && !euro->hasFocus(); }, kWaitBoundMilliseconds);
       OnlyButton(notice)->click();
     });
     app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));
@@ -196,7 +195,7 @@ class MessageWindowsTest : public QObject {
     QTimer safety;
     safety.setSingleShot(true);
     connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    safety.start(3 * ModalDriver::BoundMilliseconds);
+    safety.start(3 * kWaitBoundMilliseconds);
 
     bool handlerFinished = false;
     ModalDriver driver([](QWidget*) { QCoreApplication::exit(0); });

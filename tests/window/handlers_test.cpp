@@ -307,11 +307,11 @@ void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage() {
     QWidget messageWindow;
     messageWindow.setWindowTitle(QStringLiteral("Vaihtovakka"));
     messageWindow.show();
-    messageWindowWasActive = QTest::qWaitForWindowActive(&messageWindow, 20000);
+    messageWindowWasActive = QTest::qWaitForWindowActive(&messageWindow, kWaitBoundMilliseconds);
     MarkkaActive = !MarkkaActive;
     messageWindow.close();
     remembered->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(remembered, 20000));
+    QVERIFY(QTest::qWaitForWindowActive(remembered, kWaitBoundMilliseconds));
   };
 
   for (QLineEdit* field : {form.Edit2, form.Edit1}) {

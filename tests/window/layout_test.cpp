@@ -260,7 +260,7 @@ void WindowLayout::aSelectionShowsOnlyWhileTheWindowIsActive() {
   // for the window's return but not shown meanwhile.
   QWidget other;
   other.show();
-  QVERIFY(QTest::qWaitForWindowActive(&other, 20000));
+  QVERIFY(QTest::qWaitForWindowActive(&other, kWaitBoundMilliseconds));
   QVERIFY(form.Edit1->hasSelectedText());
   const QImage selectedInactive = form.Edit1->grab().toImage();
   form.Edit1->deselect();
