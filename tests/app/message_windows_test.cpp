@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/application.h"
 #include "app/message_windows.h"
 #include "support/modal_testing.h"
 
@@ -20,7 +19,8 @@ class MessageWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { app::InstallAccessibility(); }
+  // As start-up installs it: the notice's interface, before any window.
+  void initTestCase() { QAccessible::installFactory(app::CreateAccessibleNotice); }
 
   void noticeHasCaptionLinesAndOneButton() {
     QWidget owner;  // small, in a corner: Qt alone would centre the notice over it
