@@ -80,7 +80,7 @@ void TForm1::Run(Handler handler, QObject* sender) noexcept {
   try {
     (this->*handler)(sender);
   } catch (const std::exception& failure) {
-    messages_.ShowFailure(QString::fromUtf8(failure.what()));
+    messages_.ShowFailure(window::ExceptionText(failure));
   } catch (...) {
     messages_.ShowFailure(QStringLiteral("Unknown exception"));
   }

@@ -189,6 +189,16 @@ class MessageWindowsTest : public QObject {
     QCOMPARE(seen.text, QStringLiteral("std::invalid_argument: Resource TForm1 not found."));
   }
 
+  // Read as UTF-8 whatever the system's 8-bit code page: the program's own texts are.
+  void startupFailureTextIsReadAsUtf8() {
+    SeenMessageBox seen;
+    ModalDriver driver = ConfirmMessageBox(seen);
+    app::ShowStartupFailure(std::runtime_error("Leikepöytä ei auennut"));
+
+    QVERIFY(driver.Acted());
+    QCOMPARE(seen.text, QStringLiteral("std::runtime_error: Leikepöytä ei auennut."));
+  }
+
   // A quit ends the nested loop too: the window closes as if dismissed, the code after
   // ShowNotice runs, and then the outer loop ends.
   void quitWhileANoticeIsOpenEndsTheProgram() {
