@@ -182,23 +182,23 @@ void TForm1::Edit1Enter(QObject* /*Sender*/) { MarkkaActive = true; }
 void TForm1::Edit2Enter(QObject* /*Sender*/) { MarkkaActive = false; }
 
 void TForm1::Edit2Change(QObject* /*Sender*/) {
-  if (!Follow(Edit2, Edit1, false, conversion::EuroToMarkka))
+  if (!ConvertInto(Edit2, Edit1, false, conversion::EuroToMarkka))
     messages_.ShowNotice(QStringLiteral("vain numeroita tai desimaali") + SeparatorWord +
                          QStringLiteral(" eurokenttään!"));
 }
 
 void TForm1::Edit1Change(QObject* /*Sender*/) {
-  if (!Follow(Edit1, Edit2, true, conversion::MarkkaToEuro))
+  if (!ConvertInto(Edit1, Edit2, true, conversion::MarkkaToEuro))
     messages_.ShowNotice(
         QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!"));
 }
 
-// What both change handlers share. An empty source empties the target, whichever field
-// was entered last. Otherwise only the field entered last converts, so the target's own
-// nested change converts nothing back. Returns false when the source's text does not
-// convert; the target then keeps its text.
-bool TForm1::Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
-                    conversion::Extended (*convert)(conversion::Extended)) {
+// What both change handlers share: the source field's amount converted into the target
+// field. An empty source empties the target, whichever field was entered last. Otherwise only the
+// field entered last converts, so the target's own nested change converts nothing back. Returns
+// false when the source's text does not convert; the target then keeps its text.
+bool TForm1::ConvertInto(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
+                         conversion::Extended (*convert)(conversion::Extended)) {
   if (source->text().isEmpty()) {
     WriteText(target, QString());
     return true;

@@ -62,8 +62,8 @@ class TForm1 : public QWidget {
   // Runs a handler; whatever it throws goes to the failure box, never into Qt.
   void Run(Handler handler, QObject* sender) noexcept;
   void FocusEntered(QLineEdit* field, Qt::FocusReason reason);
-  bool Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
-              conversion::Extended (*convert)(conversion::Extended));
+  bool ConvertInto(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
+                   conversion::Extended (*convert)(conversion::Extended));
   bool IsClickable(const QObject* element) const;
   void ShowFirstTime();
   bool FieldEvent(QLineEdit* field, QEvent* event);
