@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "ui_Unit1.h"
 #include "window/amount_text.h"
 #include "window/readable_colours.h"
 #include "window/stored_layout.h"
@@ -45,19 +46,29 @@ bool TypeKeypadSeparator(QLineEdit* field, const QKeyEvent& key) {
 }  // namespace
 
 TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent)
-    : QWidget(parent), messages_(messages), clipboard_(clipboard) {
-  ui.setupUi(this);
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      messages_(messages),
+      clipboard_(clipboard) {
+  ui->setupUi(this);
+  Edit1 = ui->Edit1;
+  Edit2 = ui->Edit2;
+  Label1 = ui->Label1;
+  Label2 = ui->Label2;
+  Label3 = ui->Label3;
   designedPalette1_ = Edit1->palette();
   designedPalette2_ = Edit2->palette();
   for (QWidget* surface :
-       std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
+       std::initializer_list<QWidget*>{this, ui->scrollArea->viewport(), ui->content})
     surface->setBackgroundRole(QPalette::Button);
-  ui.content->setAutoFillBackground(true);
-  window::AdaptToScreen(*this, *ui.content, {Label1, Label2, Label3}, {Edit1, Edit2});
+  ui->content->setAutoFillBackground(true);
+  window::AdaptToScreen(*this, *ui->content, {Label1, Label2, Label3}, {Edit1, Edit2});
   FollowPalette();
   move(kDesignedPosition);
   WireHandlers();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FollowPalette() {
   // The application's palette, not the fields' own: during an announcement the fields have
@@ -72,7 +83,7 @@ void TForm1::WireHandlers() {
   connect(Edit2, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit2Change, Edit2); });
   // Enter, click and double-click: eventFilter; show: showEvent and changeEvent.
   for (QObject* element :
-       std::initializer_list<QObject*>{ui.content, Label1, Label2, Label3, Edit1, Edit2})
+       std::initializer_list<QObject*>{ui->content, Label1, Label2, Label3, Edit1, Edit2})
     element->installEventFilter(this);
 }
 
@@ -87,7 +98,7 @@ void TForm1::Run(Handler handler, QObject* sender) noexcept {
 }
 
 bool TForm1::IsClickable(const QObject* element) const {
-  return element == ui.content || element == Label1 || element == Label2 || element == Label3;
+  return element == ui->content || element == Label1 || element == Label2 || element == Label3;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
