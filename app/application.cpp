@@ -11,6 +11,17 @@
 #include "window/accessibility.h"
 
 namespace app {
+namespace {
+
+// Has assistive technology read the converter window, its fields and the message window
+// through the program's own interfaces. After the application object, which installs Qt's
+// own, and before any window: Qt keeps the first interface it makes for a widget.
+void InstallAccessibility() {
+  QAccessible::installFactory(window::CreateAccessibleInterface);
+  QAccessible::installFactory(CreateAccessibleNotice);
+}
+
+}  // namespace
 
 std::unique_ptr<QApplication> CreateApplication(char* programName) {
   // QApplication keeps references to both for its whole life.
@@ -34,11 +45,6 @@ std::unique_ptr<QApplication> CreateApplication(char* programName) {
   InstallQtTranslations(*application);
   InstallAccessibility();
   return application;
-}
-
-void InstallAccessibility() {
-  QAccessible::installFactory(window::CreateAccessibleInterface);
-  QAccessible::installFactory(CreateAccessibleNotice);
 }
 
 }  // namespace app

@@ -8,15 +8,10 @@ namespace app {
 
 // Makes the application object with the title (Title) and the icon, with Qt's own texts in the
 // desktop's language (InstallQtTranslations) and with the program's accessible interfaces
-// (InstallAccessibility). Only programName reaches Qt: the program takes no arguments, and
-// Qt's own options (-stylesheet FILE, ...) must not apply. When no display can be opened,
-// prints one "no display found" line to stderr and ends the process with exit status 1
-// (HeldStartupMessages).
+// (window::CreateAccessibleInterface, CreateAccessibleNotice). Only programName reaches Qt: the
+// program takes no arguments, and Qt's own options (-stylesheet FILE, ...) must not apply. When no
+// display can be opened, prints one "no display found" line to stderr and ends the process with
+// exit status 1 (HeldStartupMessages).
 std::unique_ptr<QApplication> CreateApplication(char* programName);
-
-// Has assistive technology read the converter window, its fields and the message window
-// through the program's own interfaces. After the application object, which installs Qt's
-// own, and before any window: Qt keeps the first interface it makes for a widget.
-void InstallAccessibility();
 
 }  // namespace app

@@ -143,7 +143,7 @@ void DesktopMessages::ShowFailure(const QString& message) {
 void ShowStartupFailure(const std::exception& failure) {
   ShowErrorBox(QStringLiteral("Application Error"),
                QStringLiteral("%1: %2").arg(FailureName(failure),
-                                            FailureText(QString::fromLocal8Bit(failure.what()))));
+                                            FailureText(window::ExceptionText(failure))));
 }
 
 }  // namespace app

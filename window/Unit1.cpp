@@ -1,12 +1,14 @@
 #include "window/Unit1.h"
 
+#include <exception>
+#include <initializer_list>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <exception>
-#include <initializer_list>
 
+#include "ui_Unit1.h"
 #include "window/amount_text.h"
 #include "window/readable_colours.h"
 #include "window/stored_layout.h"
@@ -44,19 +46,29 @@ bool TypeKeypadSeparator(QLineEdit* field, const QKeyEvent& key) {
 }  // namespace
 
 TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent)
-    : QWidget(parent), messages_(messages), clipboard_(clipboard) {
-  ui.setupUi(this);
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      messages_(messages),
+      clipboard_(clipboard) {
+  ui->setupUi(this);
+  Edit1 = ui->Edit1;
+  Edit2 = ui->Edit2;
+  Label1 = ui->Label1;
+  Label2 = ui->Label2;
+  Label3 = ui->Label3;
   designedPalette1_ = Edit1->palette();
   designedPalette2_ = Edit2->palette();
   for (QWidget* surface :
-       std::initializer_list<QWidget*>{this, ui.scrollArea->viewport(), ui.content})
+       std::initializer_list<QWidget*>{this, ui->scrollArea->viewport(), ui->content})
     surface->setBackgroundRole(QPalette::Button);
-  ui.content->setAutoFillBackground(true);
-  window::AdaptToScreen(*this, *ui.content, {Label1, Label2, Label3}, {Edit1, Edit2});
+  ui->content->setAutoFillBackground(true);
+  window::AdaptToScreen(*this, *ui->content, {Label1, Label2, Label3}, {Edit1, Edit2});
   FollowPalette();
   move(kDesignedPosition);
   WireHandlers();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FollowPalette() {
   // The application's palette, not the fields' own: during an announcement the fields have
@@ -71,7 +83,7 @@ void TForm1::WireHandlers() {
   connect(Edit2, &QLineEdit::textChanged, this, [this] { Run(&TForm1::Edit2Change, Edit2); });
   // Enter, click and double-click: eventFilter; show: showEvent and changeEvent.
   for (QObject* element :
-       std::initializer_list<QObject*>{ui.content, Label1, Label2, Label3, Edit1, Edit2})
+       std::initializer_list<QObject*>{ui->content, Label1, Label2, Label3, Edit1, Edit2})
     element->installEventFilter(this);
 }
 
@@ -79,14 +91,14 @@ void TForm1::Run(Handler handler, QObject* sender) noexcept {
   try {
     (this->*handler)(sender);
   } catch (const std::exception& failure) {
-    messages_.ShowFailure(QString::fromUtf8(failure.what()));
+    messages_.ShowFailure(window::ExceptionText(failure));
   } catch (...) {
     messages_.ShowFailure(QStringLiteral("Unknown exception"));
   }
 }
 
 bool TForm1::IsClickable(const QObject* element) const {
-  return element == ui.content || element == Label1 || element == Label2 || element == Label3;
+  return element == ui->content || element == Label1 || element == Label2 || element == Label3;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -181,23 +193,23 @@ void TForm1::Edit1Enter(QObject* /*Sender*/) { MarkkaActive = true; }
 void TForm1::Edit2Enter(QObject* /*Sender*/) { MarkkaActive = false; }
 
 void TForm1::Edit2Change(QObject* /*Sender*/) {
-  if (!Follow(Edit2, Edit1, false, conversion::EuroToMarkka))
+  if (!ConvertInto(Edit2, Edit1, false, conversion::EuroToMarkka))
     messages_.ShowNotice(QStringLiteral("vain numeroita tai desimaali") + SeparatorWord +
                          QStringLiteral(" eurokenttään!"));
 }
 
 void TForm1::Edit1Change(QObject* /*Sender*/) {
-  if (!Follow(Edit1, Edit2, true, conversion::MarkkaToEuro))
+  if (!ConvertInto(Edit1, Edit2, true, conversion::MarkkaToEuro))
     messages_.ShowNotice(
         QStringLiteral("vain numeroita tai desimaalipiste/pilkku markkakenttään!"));
 }
 
-// What both change handlers share. An empty source empties the target, whichever field
-// was entered last. Otherwise only the field entered last converts, so the target's own
-// nested change converts nothing back. Returns false when the source's text does not
-// convert; the target then keeps its text.
-bool TForm1::Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
-                    conversion::Extended (*convert)(conversion::Extended)) {
+// What both change handlers share: the source field's amount converted into the target
+// field. An empty source empties the target, whichever field was entered last. Otherwise only the
+// field entered last converts, so the target's own nested change converts nothing back. Returns
+// false when the source's text does not convert; the target then keeps its text.
+bool TForm1::ConvertInto(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
+                         conversion::Extended (*convert)(conversion::Extended)) {
   if (source->text().isEmpty()) {
     WriteText(target, QString());
     return true;

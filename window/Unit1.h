@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
 #include "conversion/conversion.h"
-#include "ui_Unit1.h"
 #include "window/desktop_services.h"
+
+namespace Ui {
+class TForm1;
+}
 
 // True while the markka field is the field entered last; false for the euro field and
 // right after the window is shown. Only the enter handlers and FormShow write it.
@@ -21,18 +28,16 @@ extern QString SeparatorWord;
 class TForm1 : public QWidget {
   Q_OBJECT
 
- private:
-  Ui::TForm1 ui;
-
  public:
   TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget* parent = nullptr);
+  ~TForm1() override;
 
-  // The controls of the stored layout.
-  QLineEdit* const& Edit1 = ui.Edit1;
-  QLineEdit* const& Edit2 = ui.Edit2;
-  QLabel* const& Label1 = ui.Label1;
-  QLabel* const& Label2 = ui.Label2;
-  QLabel* const& Label3 = ui.Label3;
+  // The controls of the stored layout, set when the window is made; the window owns them.
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
 
   // The handlers. Each takes the element that raised the event and ignores it.
   void Edit1Enter(QObject* Sender);
@@ -62,13 +67,15 @@ class TForm1 : public QWidget {
   // Runs a handler; whatever it throws goes to the failure box, never into Qt.
   void Run(Handler handler, QObject* sender) noexcept;
   void FocusEntered(QLineEdit* field, Qt::FocusReason reason);
-  bool Follow(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
-              conversion::Extended (*convert)(conversion::Extended));
+  bool ConvertInto(QLineEdit* source, QLineEdit* target, bool sourceIsMarkka,
+                   conversion::Extended (*convert)(conversion::Extended));
   bool IsClickable(const QObject* element) const;
   void ShowFirstTime();
   bool FieldEvent(QLineEdit* field, QEvent* event);
   bool ClickEvent(QObject* target, QEvent* event);
 
+  // The stored layout (Unit1.ui), built by the window's sources alone.
+  const std::unique_ptr<Ui::TForm1> ui;
   // The fields' palettes as the stored layout designs them, before FollowPalette.
   QPalette designedPalette1_;
   QPalette designedPalette2_;

@@ -1,11 +1,12 @@
 #include "window/accessibility.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
-#include <algorithm>
-#include <vector>
 
 #include "window/Unit1.h"
 

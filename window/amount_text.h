@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringView>
 #include <string>
+
+#include <QStringView>
 
 namespace window {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <QString>
 
 namespace window {
@@ -27,5 +29,11 @@ class Clipboard {
   // conversion::Exception("Cannot open clipboard") when the clipboard cannot be had.
   virtual void CopyText(const QString& text) = 0;
 };
+
+// The exception's text for the failure boxes. The program throws its texts in UTF-8, as its
+// sources are written, whatever the system's 8-bit code page.
+inline QString ExceptionText(const std::exception& failure) {
+  return QString::fromUtf8(failure.what());
+}
 
 }  // namespace window

@@ -10,6 +10,13 @@ double LinearChannel(double encoded) {
   return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
+// The relative luminance of an sRGB colour, from 0 for black to 1 for white.
+double RelativeLuminance(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * LinearChannel(rgb.redF()) + 0.7152 * LinearChannel(rgb.greenF()) +
+         0.0722 * LinearChannel(rgb.blueF());
+}
+
 bool IsDark(const QColor& background) {
   // Where black and white give the same contrast: sqrt(1.05 * 0.05) - 0.05.
   return RelativeLuminance(background) < 0.1791;
@@ -27,12 +34,6 @@ QColor Over(const QColor& top, const QColor& bottom) {
 }
 
 }  // namespace
-
-double RelativeLuminance(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return 0.2126 * LinearChannel(rgb.redF()) + 0.7152 * LinearChannel(rgb.greenF()) +
-         0.0722 * LinearChannel(rgb.blueF());
-}
 
 double ContrastRatio(const QColor& first, const QColor& second) {
   const double a = RelativeLuminance(first);

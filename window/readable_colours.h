@@ -11,10 +11,8 @@ namespace window {
 // The least contrast ratio at which text counts as readable (level AA, ordinary text).
 inline constexpr double MinimumContrast = 4.5;
 
-// The relative luminance of an sRGB colour, from 0 for black to 1 for white.
-double RelativeLuminance(const QColor& colour);
-
-// (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
+// (lighter + 0.05) / (darker + 0.05) of the two relative luminances, from 0 for black to 1 for
+// white: 1 for equal colours, 21 for black on white.
 double ContrastRatio(const QColor& first, const QColor& second);
 
 // The designed colour when it reaches MinimumContrast on background. Otherwise the colour of

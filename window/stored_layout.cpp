@@ -1,5 +1,8 @@
 #include "window/stored_layout.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +11,6 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
-#include <stdexcept>
-#include <string>
 
 namespace window {
 

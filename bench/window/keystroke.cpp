@@ -9,7 +9,7 @@
 
 #include "conversion/conversion.h"
 #include "offscreen.h"
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ struct EuroFieldEntered {
   EuroFieldEntered() {
     conversion::SetDecimalSeparator(',');
     form.show();
-    if (!QTest::qWaitForWindowActive(&form, 20000)) qFatal("the window never became active");
+    if (!QTest::qWaitForWindowActive(&form, kWaitBoundMilliseconds))
+      qFatal("the window never became active");
     QTest::keyClicks(form.Edit2, QStringLiteral("1234"));
   }
   FakeMessages messages;

@@ -1,9 +1,10 @@
 // The memory of one converter window over a long session of random user input: VmRSS after
 // 1,000 and after 100,000 commands, each checked against the model as in the tests.
 //   build/bench/window/window_long_session
+#include <cstdio>
+
 #include <QApplication>
 #include <QFile>
-#include <cstdio>
 
 #include "offscreen.h"
 #include "support/session.h"

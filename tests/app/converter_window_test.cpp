@@ -7,8 +7,8 @@
 #include "app/regional_settings.h"
 #include "app/settings_changes.h"
 #include "conversion/conversion.h"
-#include "support/fakes.h"
 #include "support/modal_testing.h"
+#include "support/widget_testing.h"
 #include "window/Unit1.h"
 #include "window/readable_colours.h"
 
@@ -29,7 +29,7 @@ struct ShownForm {
   bool ShowActive() {
     Form1.show();
     Form1.activateWindow();
-    return QTest::qWaitForWindowActive(&Form1, ModalDriver::BoundMilliseconds);
+    return QTest::qWaitForWindowActive(&Form1, kWaitBoundMilliseconds);
   }
 };
 

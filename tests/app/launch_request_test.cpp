@@ -5,7 +5,7 @@
 
 #include "app/launch_request.h"
 #include "conversion/conversion.h"
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 #include "window/Unit1.h"
 
 Q_DECLARE_METATYPE(app::LaunchRequest)

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/application.h"
 #include "app/message_windows.h"
 #include "support/modal_testing.h"
 
@@ -20,14 +19,15 @@ class MessageWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { app::InstallAccessibility(); }
+  // As start-up installs it: the notice's interface, before any window.
+  void initTestCase() { QAccessible::installFactory(app::CreateAccessibleNotice); }
 
   void noticeHasCaptionLinesAndOneButton() {
     QWidget owner;  // small, in a corner: Qt alone would centre the notice over it
     owner.setGeometry(0, 0, 120, 60);
     owner.show();
     owner.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&owner, ModalDriver::BoundMilliseconds));
+    QVERIFY(QTest::qWaitForWindowActive(&owner, kWaitBoundMilliseconds));
     QString caption, text;
     QPushButton* button = nullptr;
     bool fixedSize = false, closeBoxOnly = false, centred = false, hasIcon = true;
@@ -116,7 +116,7 @@ class MessageWindowsTest : public QObject {
     layout->addWidget(euro);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window, ModalDriver::BoundMilliseconds));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWaitBoundMilliseconds));
     euro->setFocus();
     QTRY_VERIFY(euro->hasFocus());
 
@@ -126,9 +126,8 @@ class MessageWindowsTest : public QObject {
     bool focusLeftTheField = false;
     ModalDriver driver([&](QWidget* notice) {
       // The notice can be visible, and even active, a moment before it has taken the focus.
-      focusLeftTheField =
-          QTest::qWaitFor([&] { return notice->isActiveWindow() && !euro->hasFocus(); },
-                          ModalDriver::BoundMilliseconds);
+      focusLeftTheField = QTest::qWaitFor(
+          [&] { return notice->isActiveWindow() && !euro->hasFocus(); }, kWaitBoundMilliseconds);
       OnlyButton(notice)->click();
     });
     app::DesktopMessages().ShowNotice(QStringLiteral("Ei numero"));
@@ -190,13 +189,23 @@ class MessageWindowsTest : public QObject {
     QCOMPARE(seen.text, QStringLiteral("std::invalid_argument: Resource TForm1 not found."));
   }
 
+  // Read as UTF-8 whatever the system's 8-bit code page: the program's own texts are.
+  void startupFailureTextIsReadAsUtf8() {
+    SeenMessageBox seen;
+    ModalDriver driver = ConfirmMessageBox(seen);
+    app::ShowStartupFailure(std::runtime_error("Leikepöytä ei auennut"));
+
+    QVERIFY(driver.Acted());
+    QCOMPARE(seen.text, QStringLiteral("std::runtime_error: Leikepöytä ei auennut."));
+  }
+
   // A quit ends the nested loop too: the window closes as if dismissed, the code after
   // ShowNotice runs, and then the outer loop ends.
   void quitWhileANoticeIsOpenEndsTheProgram() {
     QTimer safety;
     safety.setSingleShot(true);
     connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    safety.start(3 * ModalDriver::BoundMilliseconds);
+    safety.start(3 * kWaitBoundMilliseconds);
 
     bool handlerFinished = false;
     ModalDriver driver([](QWidget*) { QCoreApplication::exit(0); });

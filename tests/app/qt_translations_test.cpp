@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/qt_translations.h"
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 #include "window/Unit1.h"
 
 namespace {

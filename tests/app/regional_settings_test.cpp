@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr const char* LocaleVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-const QByteArray Unset = "<unset>";
+constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+const QByteArray kUnset = "<unset>";
 
 void SetVariable(const char* name, const QByteArray& value) {
-  if (value == Unset) {
+  if (value == kUnset) {
     qunsetenv(name);
   } else {
     qputenv(name, value);
@@ -32,13 +32,13 @@ class RegionalSettingsTest : public QObject {
   void initTestCase() { qApp->installEventFilter(new app::SettingsChangeWatcher(qApp)); }
 
   void init() {
-    for (const char* name : LocaleVariables) {
-      saved_.push_back(qEnvironmentVariableIsSet(name) ? qgetenv(name) : Unset);
+    for (const char* name : kLocaleVariables) {
+      saved_.push_back(qEnvironmentVariableIsSet(name) ? qgetenv(name) : kUnset);
     }
   }
   void cleanup() {
     for (std::size_t i = 0; i < saved_.size(); ++i) {
-      SetVariable(LocaleVariables[i], saved_[i]);
+      SetVariable(kLocaleVariables[i], saved_[i]);
     }
     saved_.clear();
     conversion::SetDecimalSeparator('.');
@@ -65,24 +65,24 @@ class RegionalSettingsTest : public QObject {
     QTest::addColumn<QByteArray>("lcNumeric");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<char>("separator");
-    QTest::newRow("nothing set") << Unset << Unset << Unset << '.';
-    QTest::newRow("C") << Unset << Unset << QByteArray("C") << '.';
-    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << Unset << Unset << '.';
-    QTest::newRow("fi_FI") << Unset << Unset << QByteArray("fi_FI.UTF-8") << ',';
-    QTest::newRow("en_US") << Unset << Unset << QByteArray("en_US.UTF-8") << '.';
-    QTest::newRow("language only") << Unset << Unset << QByteArray("de") << ',';
+    QTest::newRow("nothing set") << kUnset << kUnset << kUnset << '.';
+    QTest::newRow("C") << kUnset << kUnset << QByteArray("C") << '.';
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << kUnset << kUnset << '.';
+    QTest::newRow("fi_FI") << kUnset << kUnset << QByteArray("fi_FI.UTF-8") << ',';
+    QTest::newRow("en_US") << kUnset << kUnset << QByteArray("en_US.UTF-8") << '.';
+    QTest::newRow("language only") << kUnset << kUnset << QByteArray("de") << ',';
     QTest::newRow("LC_ALL first") << QByteArray("en_US") << QByteArray("fi_FI")
                                   << QByteArray("fi_FI") << '.';
     QTest::newRow("LC_NUMERIC before LANG")
-        << Unset << QByteArray("fi_FI.UTF-8") << QByteArray("en_US") << ',';
+        << kUnset << QByteArray("fi_FI.UTF-8") << QByteArray("en_US") << ',';
     QTest::newRow("empty ones skipped")
         << QByteArray("") << QByteArray("") << QByteArray("sv_SE") << ',';
-    QTest::newRow("modifier") << Unset << Unset << QByteArray("fi_FI@euro") << ',';
+    QTest::newRow("modifier") << kUnset << kUnset << QByteArray("fi_FI@euro") << ',';
     QTest::newRow("charset and modifier")
-        << QByteArray("fi_FI.ISO-8859-15@euro") << Unset << Unset << ',';
-    QTest::newRow("unknown name") << Unset << Unset << QByteArray("xx_YY.UTF-8") << '.';
-    QTest::newRow("not a locale name") << Unset << QByteArray("???") << QByteArray("fi_FI") << '.';
-    QTest::newRow("separator not Latin-1") << Unset << Unset << QByteArray("ar_EG.UTF-8") << '.';
+        << QByteArray("fi_FI.ISO-8859-15@euro") << kUnset << kUnset << ',';
+    QTest::newRow("unknown name") << kUnset << kUnset << QByteArray("xx_YY.UTF-8") << '.';
+    QTest::newRow("not a locale name") << kUnset << QByteArray("???") << QByteArray("fi_FI") << '.';
+    QTest::newRow("separator not Latin-1") << kUnset << kUnset << QByteArray("ar_EG.UTF-8") << '.';
   }
   void separatorFromEnvironment() {
     QFETCH(QByteArray, lcAll);

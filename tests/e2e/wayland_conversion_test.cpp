@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 class WaylandWindowTest : public QObject {
   Q_OBJECT

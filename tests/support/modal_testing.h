@@ -12,13 +12,13 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "support/widget_testing.h"
+
 // Acts on the next modal window from inside the event loop that the window runs, so a test
 // can look at it and dismiss it. No test can hang on it: when the action has not closed the
-// window within the bound, the driver closes it and records that it had to.
+// window within kWaitBoundMilliseconds, the driver closes it and records that it had to.
 class ModalDriver {
  public:
-  static constexpr int BoundMilliseconds = 20000;
-
   explicit ModalDriver(std::function<void(QWidget*)> action) : action_(std::move(action)) {
     poll_.setInterval(5);
     QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
@@ -34,7 +34,7 @@ class ModalDriver {
     if (!acted_) {
       if (modal && modal->isVisible()) {
         acted_ = true;
-        deadline_ = QDeadlineTimer(BoundMilliseconds);
+        deadline_ = QDeadlineTimer(kWaitBoundMilliseconds);
         action_(modal);
       } else if (deadline_.hasExpired()) {
         poll_.stop();  // nothing opened: the test's own checks fail
@@ -55,7 +55,7 @@ class ModalDriver {
 
   std::function<void(QWidget*)> action_;
   QTimer poll_;
-  QDeadlineTimer deadline_{BoundMilliseconds};
+  QDeadlineTimer deadline_{kWaitBoundMilliseconds};
   bool acted_ = false;
   bool forcedClose_ = false;
 };

@@ -4,15 +4,16 @@
 // every command a real Qt event on its widgets. After every command the window is compared
 // with the model of what it must do.
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 
 #include "support/session_command.h"
 #include "support/session_model.h"

@@ -1,8 +1,9 @@
 // The converter window compared with the model after each command.
 #include "support/session.h"
 
-#include <QApplication>
 #include <sstream>
+
+#include <QApplication>
 
 namespace session {
 

@@ -19,14 +19,15 @@ std::string Quoted(const QString& text) {
 }
 
 void showValue(const Command& command, std::ostream& os) {
-  static const char* const kinds[] = {"type",  "Backspace",    "Delete", "Home",
-                                      "End",   "select all",   "paste",  "cut",
-                                      "undo",  "redo",         "Tab",    "Shift+Tab",
-                                      "click", "double-click", "click",  "dismiss the message"};
-  static const char* const elements[] = {"Edit1",  "Edit2",  "Label1",
-                                         "Label2", "Label3", "the background"};
-  static const char* const places[] = {"left edge", "middle", "right edge"};
-  os << kinds[int(command.kind)];
+  static const char* const kKindNames[] = {
+      "type",  "Backspace",    "Delete", "Home",
+      "End",   "select all",   "paste",  "cut",
+      "undo",  "redo",         "Tab",    "Shift+Tab",
+      "click", "double-click", "click",  "dismiss the message"};
+  static const char* const kElementNames[] = {"Edit1",  "Edit2",  "Label1",
+                                              "Label2", "Label3", "the background"};
+  static const char* const kPlaceNames[] = {"left edge", "middle", "right edge"};
+  os << kKindNames[int(command.kind)];
   switch (command.kind) {
     case Kind::Type:
       os << (command.keypad ? " keypad " : " ") << Quoted(command.text);
@@ -36,10 +37,10 @@ void showValue(const Command& command, std::ostream& os) {
       break;
     case Kind::Click:
     case Kind::DoubleClick:
-      os << ' ' << elements[command.element] << " at " << places[command.place];
+      os << ' ' << kElementNames[command.element] << " at " << kPlaceNames[command.place];
       break;
     case Kind::ClickElsewhere:
-      os << ' ' << elements[command.element];
+      os << ' ' << kElementNames[command.element];
       break;
     default:
       break;

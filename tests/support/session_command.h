@@ -3,9 +3,10 @@
 // The commands of a session on the converter window: one user action each, and how a
 // failing sequence prints them.
 
-#include <QString>
 #include <ostream>
 #include <string>
+
+#include <QString>
 
 namespace session {
 

@@ -7,7 +7,7 @@
 #include <QKeySequence>
 #include <QTest>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 namespace session {
 

@@ -12,11 +12,11 @@ rc::Gen<Command> GenCommand() {
     const char* text;
     bool keypad;
   };
-  static const std::vector<Typed> typed = {{"0", false}, {"1", false}, {"2", false}, {"5", false},
-                                           {"9", false}, {",", false}, {".", false}, {" ", false},
-                                           {"+", false}, {"-", false}, {"e", false}, {"E", false},
-                                           {"a", false}, {"ä", false}, {".", true},  {",", true}};
-  const auto type = gen::map(gen::elementOf(typed), [](const Typed& key) {
+  static const std::vector<Typed> kTyped = {{"0", false}, {"1", false}, {"2", false}, {"5", false},
+                                            {"9", false}, {",", false}, {".", false}, {" ", false},
+                                            {"+", false}, {"-", false}, {"e", false}, {"E", false},
+                                            {"a", false}, {"ä", false}, {".", true},  {",", true}};
+  const auto type = gen::map(gen::elementOf(kTyped), [](const Typed& key) {
     return Command{Kind::Type, QString::fromUtf8(key.text), key.keypad, Markka, 0};
   });
 

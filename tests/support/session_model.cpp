@@ -1,7 +1,7 @@
 #include "support/session_model.h"
 
 #include "conversion/conversion.h"
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 namespace session {
 

@@ -4,9 +4,10 @@
 // its own account of both fields, the field entered last, the clipboard copies and the
 // messages; only the arithmetic is the core's.
 
-#include <QString>
 #include <optional>
 #include <string>
+
+#include <QString>
 
 #include "support/session_command.h"
 

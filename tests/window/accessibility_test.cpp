@@ -3,7 +3,7 @@
 // questions about their text, which a screen reader asks at every caret position.
 #include <QAccessible>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 #include "window/accessibility.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QImage>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 #include "window/readable_colours.h"
 
 namespace {

@@ -1,14 +1,15 @@
 // What the converter window does as the user enters, types, clicks and double-clicks:
 // the two fields follow each other, messages, the information message, clipboard copy,
 // and the guard that keeps every failure out of Qt.
+#include <stdexcept>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <stdexcept>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 
 namespace {
 
@@ -306,11 +307,11 @@ void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage() {
     QWidget messageWindow;
     messageWindow.setWindowTitle(QStringLiteral("Vaihtovakka"));
     messageWindow.show();
-    messageWindowWasActive = QTest::qWaitForWindowActive(&messageWindow, 20000);
+    messageWindowWasActive = QTest::qWaitForWindowActive(&messageWindow, kWaitBoundMilliseconds);
     MarkkaActive = !MarkkaActive;
     messageWindow.close();
     remembered->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(remembered, 20000));
+    QVERIFY(QTest::qWaitForWindowActive(remembered, kWaitBoundMilliseconds));
   };
 
   for (QLineEdit* field : {form.Edit2, form.Edit1}) {

@@ -1,13 +1,14 @@
 // The converter window as laid out: captions, fonts, colours, geometry, scrolling and
 // keyboard navigation.
+#include <climits>
+#include <stdexcept>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <climits>
-#include <stdexcept>
 
-#include "support/fakes.h"
+#include "support/widget_testing.h"
 #include "window/stored_layout.h"
 
 class WindowLayout : public QObject {
@@ -259,7 +260,7 @@ void WindowLayout::aSelectionShowsOnlyWhileTheWindowIsActive() {
   // for the window's return but not shown meanwhile.
   QWidget other;
   other.show();
-  QVERIFY(QTest::qWaitForWindowActive(&other, 20000));
+  QVERIFY(QTest::qWaitForWindowActive(&other, kWaitBoundMilliseconds));
   QVERIFY(form.Edit1->hasSelectedText());
   const QImage selectedInactive = form.Edit1->grab().toImage();
   form.Edit1->deselect();

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
-#include <QApplication>
 #include <iostream>
+
+#include <QApplication>
 
 #include "support/session.h"
 #include "support/session_generator.h"

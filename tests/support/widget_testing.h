@@ -1,17 +1,25 @@
 #pragma once
 
+// What the widget tests share: fake desktop services, the converter window shown with them,
+// and mouse and keyboard input as the window system delivers it.
+
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
-#include <functional>
-#include <memory>
-#include <utility>
 
 #include "conversion/conversion.h"
 #include "window/Unit1.h"
 #include "window/desktop_services.h"
+
+// How long a test waits for the window system (a window becoming active, a modal window, scroll
+// bars) before it counts as failed: ample on a loaded machine, yet a hang still ends.
+inline constexpr int kWaitBoundMilliseconds = 20000;
 
 // Records what the window shows. While a notice is "open", duringNotice runs, standing in
 // for the message window's nested event loop.
@@ -64,7 +72,7 @@ struct ShownWindow {
     form = std::make_unique<TForm1>(messages, clipboard);
     form->show();
   }
-  bool Active() { return QTest::qWaitForWindowActive(form.get(), 20000); }
+  bool Active() { return QTest::qWaitForWindowActive(form.get(), kWaitBoundMilliseconds); }
 
   // Enters a field as a user does: the euro field has the focus from the start, Tab reaches
   // the markka field. Returns the field entered and the other one.
@@ -83,7 +91,7 @@ struct ShownWindow {
           return scroll->horizontalScrollBar()->isVisible() &&
                  scroll->verticalScrollBar()->isVisible();
         },
-        20000);
+        kWaitBoundMilliseconds);
   }
 
   FakeMessages messages;
