@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 
 namespace app {
+
+const char Title[] = VAIHTOVAKKA_TITLE;
+
 namespace {
 
 // Remembers the active window while a modal window runs, and activates it again afterwards.

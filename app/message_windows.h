@@ -13,7 +13,7 @@ namespace app {
 
 // The program's title: the application's name, and the caption of every message window and
 // of the failure box. The converter window has its own.
-inline constexpr char Title[] = "Vaihtovakka";
+extern const char Title[];
 
 // The failure box's text: the message with a full stop added when the message is not empty and
 // its last character's code is greater than that of '.' ("Oops!" and "(see above)" stay).

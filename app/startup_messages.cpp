@@ -26,10 +26,10 @@ QString EnvironmentValue(const char* variable) {
 }
 
 [[noreturn]] void ReportNoDisplay() {
-  const QString line = QStringLiteral(
-                           "no display found (DISPLAY %1, WAYLAND_DISPLAY %2): "
-                           "Vaihtovakka needs an X11 or Wayland display\n")
-                           .arg(EnvironmentValue("DISPLAY"), EnvironmentValue("WAYLAND_DISPLAY"));
+  const QString line =
+      QStringLiteral("no display found (DISPLAY %1, WAYLAND_DISPLAY %2): " VAIHTOVAKKA_TITLE
+                     " needs an X11 or Wayland display\n")
+          .arg(EnvironmentValue("DISPLAY"), EnvironmentValue("WAYLAND_DISPLAY"));
   std::fputs(line.toLocal8Bit().constData(), stderr);
   // The application object is half made: leave without running any destructor.
   std::_Exit(EXIT_FAILURE);

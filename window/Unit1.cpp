@@ -231,8 +231,9 @@ void TForm1::Edit1DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit1->tex
 void TForm1::Edit2DblClick(QObject* /*Sender*/) { clipboard_.CopyText(Edit2->text()); }
 
 void TForm1::FormClick(QObject* /*Sender*/) {
-  messages_.ShowNotice(QStringLiteral("Vaihtovakka " VAIHTOVAKKA_SHORT_VERSION
-                                      " © 2026 Vaihtovakka-projekti\r"
+  messages_.ShowNotice(QStringLiteral(VAIHTOVAKKA_TITLE
+                                      " " VAIHTOVAKKA_SHORT_VERSION " © " VAIHTOVAKKA_COPYRIGHT_YEAR
+                                      " " VAIHTOVAKKA_COPYRIGHT_HOLDER "\r"
                                       "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
-                                      "Muunnoskerroin: 5.94573"));
+                                      "Muunnoskerroin: " VAIHTOVAKKA_RATE_TEXT));
 }

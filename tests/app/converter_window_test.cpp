@@ -73,7 +73,7 @@ class ConverterWindowTest : public QObject {
     QTest::mouseDClick(shown.Form1.Edit2, Qt::LeftButton);
 
     QVERIFY(driver.Acted());
-    QCOMPARE(seen.caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(seen.caption, QStringLiteral(VAIHTOVAKKA_TITLE));
     QCOMPARE(seen.text, QStringLiteral("Cannot open clipboard."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QTRY_COMPARE(QApplication::focusWidget(), shown.Form1.Edit2);

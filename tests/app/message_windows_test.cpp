@@ -62,7 +62,7 @@ class MessageWindowsTest : public QObject {
 
     QVERIFY(driver.Acted());
     QVERIFY(!driver.HadToForceClose());
-    QCOMPARE(caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(caption, QStringLiteral(VAIHTOVAKKA_TITLE));
     QCOMPARE(text, longest + QStringLiteral("\nToka rivi\nKolmas rivi"));
     QVERIFY(textHeight >= 3 * lineHeight && textHeight < 4 * lineHeight);  // no line wraps
     QVERIFY(!hasIcon);
@@ -174,7 +174,7 @@ class MessageWindowsTest : public QObject {
 
     QVERIFY(driver.Acted());
     QVERIFY(!driver.HadToForceClose());
-    QCOMPARE(seen.caption, QStringLiteral("Vaihtovakka"));
+    QCOMPARE(seen.caption, QStringLiteral(VAIHTOVAKKA_TITLE));
     QCOMPARE(seen.text, QStringLiteral("Cannot open clipboard."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
   }

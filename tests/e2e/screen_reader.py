@@ -126,8 +126,8 @@ def poll(what, find, wait=WAIT):
 def application():
     desktop = Atspi.get_desktop(0)
     apps = poll(
-        'the application "Vaihtovakka" on the AT-SPI bus',
-        lambda: [app for app in children(desktop) if app and app.get_name() == "Vaihtovakka"],
+        f'the application "{MESSAGE_TITLE}" on the AT-SPI bus',
+        lambda: [app for app in children(desktop) if app and app.get_name() == MESSAGE_TITLE],
         START_WAIT,
     )
     check(apps[0].get_role() == Atspi.Role.APPLICATION, f"the role is {apps[0].get_role_name()}")

@@ -42,7 +42,8 @@ class WaylandWindowTest : public QObject {
     QCOMPARE(clipboard_.copies.value(0), QStringLiteral("594,57"));
     QTest::mouseClick(form_.Label3, Qt::LeftButton, {}, form_.Label3->rect().center());
     QCOMPARE(messages_.notices.size(), 1);
-    QVERIFY(messages_.notices.first().endsWith(QStringLiteral("\rMuunnoskerroin: 5.94573")));
+    QVERIFY(messages_.notices.first().endsWith(
+        QStringLiteral("\rMuunnoskerroin: " VAIHTOVAKKA_RATE_TEXT)));
     QVERIFY(messages_.failures.isEmpty());
   }
 

@@ -18,8 +18,8 @@
 [ -z "${E2E_HARNESS:-}" ] || return 0
 E2E_HARNESS=loaded
 
-# The converter window's caption, and the caption of every message window it opens; exported
-# for the checks written in other languages.
+# The converter window's caption, and the title: the application's name and the caption of
+# every message window it opens. Exported for the checks written in other languages.
 export E2E_TITLE=Dide-Dodiru-Raza
 export E2E_MESSAGE_TITLE=Vaihtovakka
 

@@ -22,7 +22,7 @@ bool WaitUntilActive(QWidget* window) {
 
 Session::Session(char separator, Source source) : model_(separator), source_(std::move(source)) {
   conversion::SetDecimalSeparator(separator);
-  notice_.setWindowTitle(QStringLiteral("Vaihtovakka"));
+  notice_.setWindowTitle(QStringLiteral(VAIHTOVAKKA_TITLE));
   notice_.setWindowModality(Qt::ApplicationModal);
   notice_.resize(200, 80);
   form_ = std::make_unique<TForm1>(*this, *this);

@@ -56,13 +56,15 @@ inline QString HintText() {
   return QStringLiteral("2 klik summaan  = leikepöydälle.   Muunnos täytetettävästä toiseen");
 }
 
-// The information message that a click on the background or a label shows, with the version
+// The information message that a click on the background or a label shows, with the facts
 // that the build gives the window.
 inline QString InformationText() {
-  return QStringLiteral("Vaihtovakka " VAIHTOVAKKA_SHORT_VERSION
-                        " © 2026 Vaihtovakka-projekti\r"
-                        "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
-                        "Muunnoskerroin: 5.94573");
+  return QStringLiteral(VAIHTOVAKKA_TITLE " " VAIHTOVAKKA_SHORT_VERSION
+                                          " © " VAIHTOVAKKA_COPYRIGHT_YEAR
+                                          " " VAIHTOVAKKA_COPYRIGHT_HOLDER
+                                          "\r"
+                                          "Markan ja euron kiinteä muuntokurssi vuodesta 1999.\r"
+                                          "Muunnoskerroin: " VAIHTOVAKKA_RATE_TEXT);
 }
 
 // The converter window with fake desktop services, shown and active.

@@ -305,7 +305,7 @@ void WindowHandlers::focusReturnsWithoutAnEnterAfterAMessage() {
   window.messages.duringNotice = [&] {
     QWidget* remembered = QApplication::activeWindow();
     QWidget messageWindow;
-    messageWindow.setWindowTitle(QStringLiteral("Vaihtovakka"));
+    messageWindow.setWindowTitle(QStringLiteral(VAIHTOVAKKA_TITLE));
     messageWindow.show();
     messageWindowWasActive = QTest::qWaitForWindowActive(&messageWindow, kWaitBoundMilliseconds);
     MarkkaActive = !MarkkaActive;
