@@ -1,6 +1,5 @@
 // The first step of writing an amount: a value as a short decimal digit string.
-#ifndef CONVERSION_DECIMAL_DIGITS_H
-#define CONVERSION_DECIMAL_DIGITS_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -35,5 +34,3 @@ struct DecimalDigits {
 DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_DECIMAL_DIGITS_H

@@ -1,6 +1,5 @@
 // The failures of the amount conversion, one class tree rooted at Exception.
-#ifndef CONVERSION_EXCEPTIONS_H
-#define CONVERSION_EXCEPTIONS_H
+#pragma once
 
 #include <stdexcept>
 
@@ -44,5 +43,3 @@ class EZeroDivide : public EMathError {
 };
 
 }  // namespace conversion
-
-#endif  // CONVERSION_EXCEPTIONS_H

@@ -7,8 +7,7 @@
 // beyond the largest finite value becoming infinity with the overflow flag set.
 // Rounding to an integer uses the same tie rule.
 // Nothing here reads or changes the processor's floating-point state.
-#ifndef CONVERSION_EXTENDED_H
-#define CONVERSION_EXTENDED_H
+#pragma once
 
 #include <array>
 #include <bit>
@@ -104,5 +103,3 @@ Extended Divide(Extended a, Extended b, Flags& flags);
 Extended RoundToInteger(Extended a, Flags& flags);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_EXTENDED_H

@@ -5,8 +5,7 @@
 // stops at a broken invariant instead of writing wrong digits. A broken invariant prints
 // where and what, and aborts. Elsewhere (RelWithDebInfo, Release) the condition is not
 // evaluated and costs nothing.
-#ifndef CONVERSION_INVARIANT_H
-#define CONVERSION_INVARIANT_H
+#pragma once
 
 #if !defined(NDEBUG) || defined(CONVERSION_CHECK_INVARIANTS)
 
@@ -38,5 +37,3 @@ inline constexpr bool kInvariantsChecked = false;
 #define CONVERSION_INVARIANT(condition) static_cast<void>(sizeof(condition))
 
 #endif
-
-#endif  // CONVERSION_INVARIANT_H

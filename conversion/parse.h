@@ -1,6 +1,5 @@
 // Reading amount texts.
-#ifndef CONVERSION_PARSE_H
-#define CONVERSION_PARSE_H
+#pragma once
 
 #include <string_view>
 
@@ -19,5 +18,3 @@ namespace conversion {
 Extended ParseAmount(std::string_view text);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_PARSE_H

@@ -1,7 +1,6 @@
 // The extended values nearest to powers of ten, in three tables whose products
 // reach every power up to 10^5119. 10^0 .. 10^27 are exact; 5^28 needs 66 bits.
-#ifndef CONVERSION_POWERS_OF_TEN_H
-#define CONVERSION_POWERS_OF_TEN_H
+#pragma once
 
 #include <array>
 
@@ -14,5 +13,3 @@ extern const std::array<Extended, 16> kPowersOfTenBy32;   // [k] = 10^(32k), k =
 extern const std::array<Extended, 10> kPowersOfTenBy512;  // [k] = 10^(512k), k = 1..9; [0] unused
 
 }  // namespace conversion
-
-#endif  // CONVERSION_POWERS_OF_TEN_H

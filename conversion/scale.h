@@ -1,6 +1,5 @@
 // x × 10^n through the power-of-ten tables.
-#ifndef CONVERSION_SCALE_H
-#define CONVERSION_SCALE_H
+#pragma once
 
 #include "conversion/extended.h"
 
@@ -14,5 +13,3 @@ namespace conversion {
 Extended ScaleByPowerOfTen(Extended x, int n, Flags& flags);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_SCALE_H

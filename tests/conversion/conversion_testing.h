@@ -1,8 +1,5 @@
 // Helpers shared by the conversion tests.
-#ifndef TESTS_CONVERSION_CONVERSION_TESTING_H
-#define TESTS_CONVERSION_CONVERSION_TESTING_H
-
-#include <gtest/gtest.h>
+#pragma once
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "conversion/conversion.h"
 
@@ -110,5 +109,3 @@ class RealX87Test : public testing::Test {
 };
 
 }  // namespace conversion
-
-#endif  // TESTS_CONVERSION_CONVERSION_TESTING_H

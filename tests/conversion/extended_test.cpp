@@ -1,8 +1,8 @@
 // The rounding contracts of the Extended operations on hand-picked operands, where the
 // x87 answer is known by construction. These run on every processor.
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 

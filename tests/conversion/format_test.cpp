@@ -1,11 +1,11 @@
 // Writing amounts: the two-stage rounding and the fixed and exponent forms.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "conversion/powers_of_ten.h"
 #include "conversion_testing.h"

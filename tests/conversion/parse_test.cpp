@@ -1,12 +1,12 @@
 // Reading amount texts: what is accepted, the value it reads as, and what is rejected.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 #include "support/x87.h"

@@ -1,11 +1,11 @@
 // The power-of-ten tables hold the extended values nearest to each power.
 #include "conversion/powers_of_ten.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 #include "support/x87.h"

@@ -1,7 +1,6 @@
 // The x87 unit as a reference for Extended: whether long double is its 80-bit format on
 // this processor (HARDWARE_HAS_X87), and the exact conversions between the two.
-#ifndef TESTS_SUPPORT_X87_H
-#define TESTS_SUPPORT_X87_H
+#pragma once
 
 #include <cfloat>
 
@@ -32,5 +31,3 @@ inline Extended FromHardware(long double h) {
 }  // namespace conversion
 
 #endif
-
-#endif  // TESTS_SUPPORT_X87_H
