@@ -14,8 +14,6 @@
 
 namespace conversion {
 
-inline constexpr bool kInvariantsChecked = true;
-
 [[noreturn]] inline void InvariantBroken(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
   std::abort();
@@ -28,10 +26,6 @@ inline constexpr bool kInvariantsChecked = true;
                : ::conversion::InvariantBroken(#condition, __FILE__, __LINE__))
 
 #else
-
-namespace conversion {
-inline constexpr bool kInvariantsChecked = false;
-}  // namespace conversion
 
 // sizeof keeps the condition compiled, and its names used, without evaluating it.
 #define CONVERSION_INVARIANT(condition) static_cast<void>(sizeof(condition))

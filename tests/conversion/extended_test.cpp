@@ -98,7 +98,7 @@ TEST(Extended, SignallingNaNOperandIsInvalidAndComesBackQuiet) {
   Flags flags;
   const Extended result = Multiply(signalling, FromDouble(2), flags);
   EXPECT_TRUE(flags.invalid);
-  EXPECT_TRUE(result.IsNaN());
+  EXPECT_TRUE(IsNaN(result));
   EXPECT_NE(result.significand() & (kTop >> 1), 0u);
 }
 
@@ -197,8 +197,8 @@ TEST(Extended, BytesRoundTripLeastSignificantFirst) {
   EXPECT_FALSE(rate.negative());
   EXPECT_EQ(rate.biased_exponent(), 0x4001);
   EXPECT_EQ(rate.significand(), 0xBE436B8F9B13165Du);
-  EXPECT_EQ(rate.Bytes(), bytes);
-  EXPECT_EQ((-rate).Bytes()[9], 0xC0);
+  EXPECT_EQ(Bytes(rate), bytes);
+  EXPECT_EQ(Bytes(-rate)[9], 0xC0);
 }
 
 }  // namespace

@@ -7,8 +7,19 @@
 namespace conversion {
 namespace {
 
+// Whether this build checks invariants: only then is the condition evaluated.
+bool InvariantsChecked() {
+  bool evaluated = false;
+  const auto evaluate = [&evaluated] {
+    evaluated = true;
+    return true;
+  };
+  CONVERSION_INVARIANT(evaluate());
+  return evaluated;
+}
+
 TEST(InvariantDeathTest, BrokenInvariantAbortsNamingTheCondition) {
-  if (!kInvariantsChecked) GTEST_SKIP() << "this build does not check invariants";
+  if (!InvariantsChecked()) GTEST_SKIP() << "this build does not check invariants";
   EXPECT_DEATH(CONVERSION_INVARIANT(1 + 1 == 3), "invariant broken: 1 \\+ 1 == 3");
 }
 

@@ -68,7 +68,7 @@ TEST(PowersOfTen, MatchCorrectlyRoundedStrtold) {
 #ifdef HARDWARE_HAS_X87
   for (const Entry& entry : AllEntries()) {
     const long double parsed = std::strtold(("1e" + std::to_string(entry.power)).c_str(), nullptr);
-    EXPECT_EQ(entry.value.Bytes(), FromHardware(parsed).Bytes()) << "10^" << entry.power;
+    EXPECT_EQ(Bytes(entry.value), Bytes(FromHardware(parsed))) << "10^" << entry.power;
   }
 #else
   GTEST_SKIP() << "long double is not the x87 extended format here";
