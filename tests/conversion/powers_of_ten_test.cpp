@@ -22,7 +22,8 @@ std::vector<Entry> AllEntries() {
   std::vector<Entry> entries;
   for (int k = 0; k < 32; ++k) entries.push_back({k, kPowersOfTen[k]});
   for (int k = 1; k < 16; ++k) entries.push_back({32 * k, kPowersOfTenBy32[k]});
-  for (int k = 1; k < 10; ++k) entries.push_back({512 * k, kPowersOfTenBy512[k]});
+  for (int k = 1; k < kPowerOfTenLimit / 512; ++k)
+    entries.push_back({512 * k, kPowersOfTenBy512[k]});
   return entries;
 }
 
