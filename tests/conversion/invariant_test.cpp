@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/powers_of_ten.h"
+#include "conversion/scale.h"
+
 namespace conversion {
 namespace {
 
@@ -21,6 +24,17 @@ bool InvariantsChecked() {
 TEST(InvariantDeathTest, BrokenInvariantAbortsNamingTheCondition) {
   if (!InvariantsChecked()) GTEST_SKIP() << "this build does not check invariants";
   EXPECT_DEATH(CONVERSION_INVARIANT(1 + 1 == 3), "invariant broken: 1 \\+ 1 == 3");
+}
+
+// Beyond the tables a power of ten would be wrong for every x, so it stops instead.
+TEST(InvariantDeathTest, ScalingBeyondThePowerOfTenTablesAborts) {
+  if (!InvariantsChecked()) GTEST_SKIP() << "this build does not check invariants";
+  for (const int n : {kPowerOfTenLimit, -kPowerOfTenLimit}) {
+    Flags flags;
+    EXPECT_DEATH(ScaleByPowerOfTen(Extended::FromUInt64(1), n, flags),
+                 "invariant broken: n > -kPowerOfTenLimit && n < kPowerOfTenLimit")
+        << n;
+  }
 }
 
 }  // namespace
