@@ -19,7 +19,7 @@ namespace conversion::decimal_digits_steps {
 inline constexpr int kWidth = DecimalDigits::kMaxDigits;  // 18 intermediate digits
 inline constexpr std::uint64_t kTenToTheWidth = 1'000'000'000'000'000'000;
 
-// Zeros and subnormals have no digits. An unnormal (integer bit clear) reads as a NaN.
+// Zeros and subnormals are written as zero; an unnormal (integer bit clear) as a NaN.
 enum class Class { kZero, kNormal, kInfinity, kNaN };
 
 inline Class Classify(Extended value) {
@@ -41,8 +41,8 @@ inline int EstimateDecimalExponent(int biased_exponent) {
 
 // |value| × 10^(18 − exponent), rounded to an integer in extended arithmetic. With the
 // estimated exponent and |value| below 2^(E+1), that is below 10^(18.076 + log10 2) <
-// 2.4e18: under 2^64, and one division by ten from 18 digits. Rounding errors of a few
-// units in the last place cannot bridge that margin.
+// 2.4e18: under 2^64, and at most one division by ten away from 18 digits. Rounding
+// errors of a few units in the last place cannot bridge that margin.
 inline Extended ScaleToWidth(Extended value, int exponent) {
   Flags ignored;  // a finite value neither overflows nor meets an invalid operation here
   return RoundToInteger(ScaleByPowerOfTen(value.Abs(), kWidth - exponent, ignored), ignored);
@@ -62,7 +62,7 @@ inline std::uint64_t IntegerValue(Extended integer) {
 inline std::uint64_t CorrectToWidth(Extended scaled, int& exponent) {
   std::uint64_t integer = IntegerValue(scaled);
   if (integer >= kTenToTheWidth) {
-    Flags ignored;  // an integer below 2^64 divides by ten exactly or with a rounded tail
+    Flags ignored;  // dividing a finite value by ten meets no condition
     integer = IntegerValue(RoundToInteger(Divide(scaled, kPowersOfTen[1], ignored), ignored));
     ++exponent;
   }
