@@ -1,7 +1,6 @@
 // Amount conversion between markka and euro: reading amount texts, the rate arithmetic
 // in x87 extended precision, and writing amounts with two decimals. No user interface.
-#ifndef CONVERSION_CONVERSION_H
-#define CONVERSION_CONVERSION_H
+#pragma once
 
 #include "conversion/decimal_digits.h"
 #include "conversion/exceptions.h"
@@ -12,5 +11,3 @@
 #include "conversion/scale.h"
 #include "conversion/separator.h"
 #include "conversion/strip_spaces.h"
-
-#endif  // CONVERSION_CONVERSION_H

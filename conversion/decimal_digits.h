@@ -1,6 +1,5 @@
 // The first step of writing an amount: a value as a short decimal digit string.
-#ifndef CONVERSION_DECIMAL_DIGITS_H
-#define CONVERSION_DECIMAL_DIGITS_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -11,16 +10,17 @@
 namespace conversion {
 
 struct DecimalDigits {
-  static constexpr std::int16_t kInfinity = 32767;
-  static constexpr std::int16_t kNaN = -32768;
   static constexpr int kMaxDigits = 18;
 
-  // The magnitude is 0.<digits> × 10^exponent ("1", 1 stands for 1), or kInfinity / kNaN.
+  // An unnormal, which the x87 refuses as an operand, reads as a NaN.
+  enum class Kind : std::uint8_t { kFinite, kInfinity, kNaN };
+  Kind kind = Kind::kFinite;
+  // For a finite value: the magnitude is 0.<digits> × 10^exponent ("1", 1 stands for 1).
   std::int16_t exponent = 0;
   // True for a negative infinity and for a negative value with digits; false otherwise.
   bool negative = false;
   // '0'..'9'; the first `length` are the significant digits, the last of them never '0';
-  // length 0 for zero.
+  // length 0 for zero and for a value that rounds to zero.
   std::array<char, kMaxDigits> digits{};
   std::uint8_t length = 0;
 
@@ -32,8 +32,7 @@ struct DecimalDigits {
 // `decimals` places, keeping at most `precision` digits (a negative precision keeps
 // none). Example: the extended value nearest 2.675 lies below 2.675 but reads
 // 267500000000000000 at 18 digits, so with decimals 2 it becomes digits "268", exponent 1.
+// The steps are in decimal_digits_steps.h.
 DecimalDigits ToDecimalDigits(Extended value, int decimals, int precision);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_DECIMAL_DIGITS_H

@@ -1,6 +1,5 @@
 // The failures of the amount conversion, one class tree rooted at Exception.
-#ifndef CONVERSION_EXCEPTIONS_H
-#define CONVERSION_EXCEPTIONS_H
+#pragma once
 
 #include <stdexcept>
 
@@ -38,11 +37,10 @@ class EInvalidOp : public EMathError {
   using EMathError::EMathError;
 };
 
+// Part of the tree, though no conversion raises it: the rate is never zero.
 class EZeroDivide : public EMathError {
  public:
   using EMathError::EMathError;
 };
 
 }  // namespace conversion
-
-#endif  // CONVERSION_EXCEPTIONS_H

@@ -43,11 +43,11 @@ inline Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                          std::uint64_t& remainder) {
   CONVERSION_INVARIANT(high < divisor && divisor >= kIntegerBit);
+  std::uint64_t quotient = 0;
 #ifdef __SIZEOF_INT128__
   const unsigned __int128 dividend = (static_cast<unsigned __int128>(high) << 64) | low;
-  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  quotient = static_cast<std::uint64_t>(dividend / divisor);
   remainder = low - quotient * divisor;  // below the divisor, so its low 64 bits are all of it
-  return quotient;
 #else
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   const std::uint64_t divisor_high = divisor >> 32, divisor_low = divisor & 0xFFFFFFFF;
@@ -61,7 +61,8 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t di
     partial += divisor_high;
     if (partial >= kBase) break;
   }
-  const std::uint64_t middle = (high << 32) + low_high - digit_high * divisor;  // < divisor
+  const std::uint64_t middle = (high << 32) + low_high - digit_high * divisor;
+  CONVERSION_INVARIANT(middle < divisor);
 
   std::uint64_t digit_low = middle / divisor_high;
   partial = middle - digit_low * divisor_high;
@@ -71,13 +72,16 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t di
     if (partial >= kBase) break;
   }
   remainder = (middle << 32) + low_low - digit_low * divisor;
-  return (digit_high << 32) | digit_low;
+  quotient = (digit_high << 32) | digit_low;
 #endif
+  CONVERSION_INVARIANT(remainder < divisor);
+  return quotient;
 }
 
 // x ÷ 2^count, with every bit shifted out ORed into the lowest bit ("sticky"), so that
 // the rounding step still sees whether the dropped part was zero, below or above half.
 Wide ShiftRightJamming(Wide x, int count) {
+  CONVERSION_INVARIANT(count >= 0);
   if (count == 0) return x;
   if (count < 64) {
     return {x.high >> count,
@@ -126,8 +130,9 @@ inline Unpacked Unpack(Extended x) {
 }
 
 // A normal value (biased exponent 1 to 32766, bit 63 set) unpacks to its own fields.
-// Amounts and the tables' constants are normal, so the operations take them without
-// Unpack's classification, which would only confirm it.
+// Amounts and the tables' constants are normal, so Multiply and Divide, the rate's and
+// the scaling's operations, take them without Unpack's classification, which would only
+// confirm it.
 bool IsNormal(Extended x) {
   return x.biased_exponent() != 0 && x.biased_exponent() != Extended::kMaxBiasedExponent &&
          (x.significand() & kIntegerBit) != 0;
@@ -221,6 +226,7 @@ inline Extended RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t
 // remainder / divisor compares with one half and whether it is zero, so a stand-in
 // with the same answers serves as its extra bits.
 std::uint64_t Tail(std::uint64_t remainder, std::uint64_t divisor) {
+  CONVERSION_INVARIANT(remainder < divisor);
   if (remainder == 0) return 0;
   const std::uint64_t rest = divisor - remainder;  // remainder > rest ⇔ tail > 1/2
   if (remainder == rest) return kIntegerBit;
@@ -261,6 +267,7 @@ Extended SubtractMagnitudes(Unpacked x, Unpacked y, Flags& flags) {
     low = 0;
     exponent -= 64;
   }
+  CONVERSION_INVARIANT(high != 0);  // x ≠ y, and a zero word would make the shift 64
   const int shift = std::countl_zero(high);
   if (shift > 0) {
     high = (high << shift) | (low >> (64 - shift));
@@ -272,7 +279,8 @@ Extended SubtractMagnitudes(Unpacked x, Unpacked y, Flags& flags) {
 
 // The operations on two finite values, for Multiply and Divide.
 inline Extended MultiplyFinite(const Unpacked& x, const Unpacked& y, Flags& flags) {
-  Wide product = MultiplyWide(x.significand, y.significand);  // in [2^126, 2^128)
+  Wide product = MultiplyWide(x.significand, y.significand);
+  CONVERSION_INVARIANT(product.high >= kIntegerBit >> 1);  // in [2^126, 2^128)
   std::int32_t exponent = x.exponent + y.exponent - kBias + 1;
   if (!(product.high & kIntegerBit)) {
     product = {(product.high << 1) | (product.low >> 63), product.low << 1};
@@ -351,7 +359,8 @@ Extended RoundToInteger(Extended a, Flags& flags) {
   if (IsNaNLike(x)) return PropagateNaN(a, a, flags);
   if (x.kind != Kind::kFinite || x.exponent >= kBias + 63) return a;  // no fraction bits
   if (x.exponent < kBias - 1) return Extended(x.negative, 0, 0);      // below one half
-  const int fraction_bits = kBias + 63 - x.exponent;                  // 1 to 64
+  const int fraction_bits = kBias + 63 - x.exponent;
+  CONVERSION_INVARIANT(fraction_bits >= 1 && fraction_bits <= 64);
   const std::uint64_t integer = fraction_bits == 64 ? 0 : x.significand >> fraction_bits;
   const std::uint64_t rounded =
       integer + RoundsUp(integer & 1, x.significand << (64 - fraction_bits));

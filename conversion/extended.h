@@ -7,8 +7,7 @@
 // beyond the largest finite value becoming infinity with the overflow flag set.
 // Rounding to an integer uses the same tie rule.
 // Nothing here reads or changes the processor's floating-point state.
-#ifndef CONVERSION_EXTENDED_H
-#define CONVERSION_EXTENDED_H
+#pragma once
 
 #include <array>
 #include <bit>
@@ -47,13 +46,6 @@ class Extended {
     value.sign_exponent_ = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
     return value;
   }
-  constexpr std::array<std::uint8_t, 10> Bytes() const {
-    std::array<std::uint8_t, 10> bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(significand_ >> (8 * i));
-    bytes[8] = static_cast<std::uint8_t>(sign_exponent_);
-    bytes[9] = static_cast<std::uint8_t>(sign_exponent_ >> 8);
-    return bytes;
-  }
 
   // Exact for every unsigned 64-bit integer.
   static constexpr Extended FromUInt64(std::uint64_t value) {
@@ -66,9 +58,6 @@ class Extended {
   constexpr std::uint16_t biased_exponent() const { return sign_exponent_ & 0x7FFF; }
   constexpr std::uint64_t significand() const { return significand_; }
 
-  constexpr bool IsNaN() const {
-    return biased_exponent() == kMaxBiasedExponent && (significand_ << 1) != 0;
-  }
   constexpr bool IsInfinity() const {
     return biased_exponent() == kMaxBiasedExponent && significand_ == kIntegerBit;
   }
@@ -104,5 +93,3 @@ Extended Divide(Extended a, Extended b, Flags& flags);
 Extended RoundToInteger(Extended a, Flags& flags);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_EXTENDED_H

@@ -6,18 +6,27 @@
 #include <string_view>
 
 #include "conversion/decimal_digits.h"
+#include "conversion/invariant.h"
 #include "conversion/separator.h"
 
 namespace conversion {
+namespace {
+
+constexpr int kDecimals = 2;
+constexpr int kPrecision = 15;
+
+}  // namespace
 
 std::string FormatAmount(Extended value) {
-  const DecimalDigits decimal = ToDecimalDigits(value, 2, 15);
-  if (decimal.exponent == DecimalDigits::kInfinity) return "INF";
-  if (decimal.exponent == DecimalDigits::kNaN) return "NAN";
+  const DecimalDigits decimal = ToDecimalDigits(value, kDecimals, kPrecision);
+  if (decimal.kind == DecimalDigits::Kind::kInfinity) return "INF";
+  if (decimal.kind == DecimalDigits::Kind::kNaN) return "NAN";
 
   const char separator = DecimalSeparator();
   const std::string_view digits = decimal.Digits();
-  char text[24];  // at most 22 characters: "-1,18973149535723E4932"
+  // At most 22 characters: "-1,18973149535723E4932", 15 digits and a four-digit exponent.
+  CONVERSION_INVARIANT(digits.size() <= std::size_t{kPrecision} && decimal.exponent <= 10'000);
+  char text[24];
   char* out = text;
   if (decimal.negative) *out++ = '-';
 
@@ -37,8 +46,9 @@ std::string FormatAmount(Extended value) {
   if (decimal.exponent <= 0) *out++ = '0';
   for (int i = 0; i < decimal.exponent; ++i) *out++ = next_digit();
   *out++ = separator;
-  const int leading_zeros = std::clamp(-decimal.exponent, 0, 2);
-  for (int place = 0; place < 2; ++place) *out++ = place < leading_zeros ? '0' : next_digit();
+  const int leading_zeros = std::clamp(-decimal.exponent, 0, kDecimals);
+  for (int place = 0; place < kDecimals; ++place)
+    *out++ = place < leading_zeros ? '0' : next_digit();
   return std::string(text, out);
 }
 

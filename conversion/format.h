@@ -1,6 +1,5 @@
 // Writing amounts: fixed point with two decimals, exponent form from 10^15.
-#ifndef CONVERSION_FORMAT_H
-#define CONVERSION_FORMAT_H
+#pragma once
 
 #include <string>
 
@@ -14,5 +13,3 @@ namespace conversion {
 std::string FormatAmount(Extended value);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_FORMAT_H

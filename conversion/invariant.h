@@ -5,8 +5,7 @@
 // stops at a broken invariant instead of writing wrong digits. A broken invariant prints
 // where and what, and aborts. Elsewhere (RelWithDebInfo, Release) the condition is not
 // evaluated and costs nothing.
-#ifndef CONVERSION_INVARIANT_H
-#define CONVERSION_INVARIANT_H
+#pragma once
 
 #if !defined(NDEBUG) || defined(CONVERSION_CHECK_INVARIANTS)
 
@@ -14,8 +13,6 @@
 #include <cstdlib>
 
 namespace conversion {
-
-inline constexpr bool kInvariantsChecked = true;
 
 [[noreturn]] inline void InvariantBroken(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
@@ -30,13 +27,7 @@ inline constexpr bool kInvariantsChecked = true;
 
 #else
 
-namespace conversion {
-inline constexpr bool kInvariantsChecked = false;
-}  // namespace conversion
-
 // sizeof keeps the condition compiled, and its names used, without evaluating it.
 #define CONVERSION_INVARIANT(condition) static_cast<void>(sizeof(condition))
 
 #endif
-
-#endif  // CONVERSION_INVARIANT_H

@@ -1,10 +1,10 @@
 #include "conversion/parse.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "conversion/exceptions.h"
+#include "conversion/powers_of_ten.h"
 #include "conversion/scale.h"
 #include "conversion/separator.h"
 
@@ -92,10 +92,13 @@ Extended ParseAmount(std::string_view text) {
   while (next_is(' ')) ++at;
   if (at != end) Reject(text);
 
-  // Any total exponent of −5120 or below scales to zero; the bound keeps it in an int.
-  const std::int64_t total_exponent = std::max<std::int64_t>(exponent - fraction_digits, -5120);
+  // The exponent is below 5000, so only fraction digits take the total beyond the tables'
+  // reach, downwards, where the amount is taken as +0.
+  const std::int64_t total_exponent = exponent - fraction_digits;
   Flags flags = accumulator.flags();
-  Extended value = ScaleByPowerOfTen(accumulator.value(), static_cast<int>(total_exponent), flags);
+  Extended value;
+  if (total_exponent > -kPowerOfTenLimit)
+    value = ScaleByPowerOfTen(accumulator.value(), static_cast<int>(total_exponent), flags);
   if (flags.overflow || flags.invalid) Reject(text);
   return negative ? -value : value;
 }

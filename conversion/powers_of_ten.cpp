@@ -57,7 +57,7 @@ const std::array<Extended, 16> kPowersOfTenBy32 = {{
     Extended(false, 0x4639, 0xB83ED8DC0795A262),  // 1e480
 }};
 
-const std::array<Extended, 10> kPowersOfTenBy512 = {{
+const std::array<Extended, kPowerOfTenLimit / 512> kPowersOfTenBy512 = {{
     Extended(),                                   // unused
     Extended(false, 0x46A3, 0xE319A0AEA60E91C7),  // 1e512
     Extended(false, 0x4D48, 0xC976758681750C17),  // 1e1024

@@ -1,14 +1,16 @@
 #include "conversion/rate.h"
 
 #include "conversion/exceptions.h"
+#include "conversion/invariant.h"
 
 namespace conversion {
 namespace {
 
-// The arithmetic environment raises overflow, invalid operation and division by zero.
+// The arithmetic environment raises overflow and invalid operation. Division by zero,
+// which it would raise as EZeroDivide, cannot occur: the rate is finite and not zero.
 [[noreturn]] void Raise(const Flags& flags) {
+  CONVERSION_INVARIANT(!flags.divide_by_zero);
   if (flags.invalid) throw EInvalidOp("Invalid floating point operation");
-  if (flags.divide_by_zero) throw EZeroDivide("Floating point division by zero");
   throw EOverflow("Floating point overflow");
 }
 

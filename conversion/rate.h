@@ -1,6 +1,5 @@
 // The fixed markka–euro rate and the two conversions.
-#ifndef CONVERSION_RATE_H
-#define CONVERSION_RATE_H
+#pragma once
 
 #include "conversion/extended.h"
 
@@ -21,5 +20,3 @@ Extended EuroToMarkka(Extended euro);
 Extended MarkkaToEuro(Extended markka);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_RATE_H

@@ -1,14 +1,13 @@
 #include "conversion/scale.h"
 
+#include "conversion/invariant.h"
 #include "conversion/powers_of_ten.h"
 
 namespace conversion {
 
 Extended ScaleByPowerOfTen(Extended x, int n, Flags& flags) {
-  constexpr int kLimit = 512 * static_cast<int>(kPowersOfTenBy512.size());  // 5120
+  CONVERSION_INVARIANT(n > -kPowerOfTenLimit && n < kPowerOfTenLimit);
   if (n == 0) return x;
-  if (n >= kLimit) return Extended(false, Extended::kMaxBiasedExponent, Extended::kIntegerBit);
-  if (n <= -kLimit) return Extended();
   const bool divide = n < 0;
   const int magnitude = divide ? -n : n;
   const auto apply = [&](Extended factor) {

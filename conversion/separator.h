@@ -1,7 +1,6 @@
 // The process-wide decimal separator. Start-up and the settings refresh write it;
 // parsing and formatting read it at every call.
-#ifndef CONVERSION_SEPARATOR_H
-#define CONVERSION_SEPARATOR_H
+#pragma once
 
 namespace conversion {
 
@@ -9,5 +8,3 @@ char DecimalSeparator();  // '.' until set
 void SetDecimalSeparator(char separator);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_SEPARATOR_H

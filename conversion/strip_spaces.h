@@ -1,6 +1,5 @@
 // Removing the spaces a user types between the digits of an amount.
-#ifndef CONVERSION_STRIP_SPACES_H
-#define CONVERSION_STRIP_SPACES_H
+#pragma once
 
 #include <string>
 #include <string_view>
@@ -11,5 +10,3 @@ namespace conversion {
 std::string StripSpaces(std::string_view text);
 
 }  // namespace conversion
-
-#endif  // CONVERSION_STRIP_SPACES_H

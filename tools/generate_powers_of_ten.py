@@ -6,7 +6,14 @@ to nearest (ties cannot occur: beyond 10^27 the odd factor 5^k has more than 64 
 Run from the repository root: tools/generate_powers_of_ten.py > conversion/powers_of_ten.cpp
 """
 
+import pathlib
+import re
+
 BIAS = 16383
+# The tables reach every power below 10^LIMIT; the header states the limit for the C++ code.
+HEADER = pathlib.Path(__file__).resolve().parent.parent / "conversion" / "powers_of_ten.h"
+LIMIT = int(re.search(r"kPowerOfTenLimit = (\d+);", HEADER.read_text()).group(1))
+assert LIMIT % 512 == 0
 
 
 def nearest_extended(k):
@@ -50,6 +57,7 @@ print(table("kPowersOfTen", 32, range(32)))
 print()
 print(table("kPowersOfTenBy32", 16, [None] + [32 * k for k in range(1, 16)]))
 print()
-print(table("kPowersOfTenBy512", 10, [None] + [512 * k for k in range(1, 10)]))
+print(table("kPowersOfTenBy512", "kPowerOfTenLimit / 512",
+            [None] + [512 * k for k in range(1, LIMIT // 512)]))
 print()
 print("}  // namespace conversion")

@@ -1,7 +1,5 @@
 // The amount chain against the standard library's double chain and glibc's long double
 // chain doing the same job, and long texts through the parser.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -9,6 +7,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include <benchmark/benchmark.h>
 
 #include "conversion/conversion.h"
 

@@ -1,8 +1,5 @@
 // Helpers shared by the conversion tests.
-#ifndef TESTS_CONVERSION_CONVERSION_TESTING_H
-#define TESTS_CONVERSION_CONVERSION_TESTING_H
-
-#include <gtest/gtest.h>
+#pragma once
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +11,10 @@
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "conversion/conversion.h"
+#include "support/x87.h"
 
 namespace conversion {
 
@@ -29,7 +29,12 @@ inline std::string Hex(Extended x) {
 inline void PrintTo(const Extended& x, std::ostream* out) { *out << Hex(x); }
 
 // Bitwise identity, unlike ==, which says −0 == +0.
-inline bool Identical(Extended a, Extended b) { return a.Bytes() == b.Bytes(); }
+inline bool Identical(Extended a, Extended b) { return Bytes(a) == Bytes(b); }
+
+// A quiet or signalling NaN: the largest exponent with any fraction bit set.
+inline bool IsNaN(Extended x) {
+  return x.biased_exponent() == Extended::kMaxBiasedExponent && (x.significand() << 1) != 0;
+}
 
 // The exact extended value of a finite double (every double is one).
 inline Extended FromDouble(double value) {
@@ -46,7 +51,7 @@ inline Extended FromDouble(double value) {
 // The program never compares values; the tests order the results they check.
 inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
   const auto unordered = [](const Extended& x) {
-    return x.IsNaN() || (x.biased_exponent() != 0 && !(x.significand() & Extended::kIntegerBit));
+    return IsNaN(x) || (x.biased_exponent() != 0 && !(x.significand() & Extended::kIntegerBit));
   };
   if (unordered(a) || unordered(b)) return std::partial_ordering::unordered;
   // A value with exponent 0 weighs as exponent 1 (subnormals, pseudo-denormals and zero).
@@ -68,7 +73,7 @@ inline bool operator==(const Extended& a, const Extended& b) { return (a <=> b) 
 inline std::int64_t RoundToInt64(Extended a, Flags& flags) {
   const Extended rounded = RoundToInteger(a, flags);
   if (rounded.IsZero()) return 0;
-  if (!rounded.IsNaN() && !rounded.IsInfinity()) {  // an integer, so a normal value
+  if (!IsNaN(rounded) && !rounded.IsInfinity()) {  // an integer, so a normal value
     const int power = rounded.biased_exponent() - Extended::kExponentBias;  // of the leading bit
     if (power < 63) {
       const auto magnitude = static_cast<std::int64_t>(rounded.significand() >> (63 - power));
@@ -110,5 +115,3 @@ class RealX87Test : public testing::Test {
 };
 
 }  // namespace conversion
-
-#endif  // TESTS_CONVERSION_CONVERSION_TESTING_H

@@ -1,10 +1,10 @@
 // Every cent amount below a million, in both directions, against the law's rounding.
 #include "support/every_cent.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 

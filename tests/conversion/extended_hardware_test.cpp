@@ -2,8 +2,6 @@
 // The process runs under Linux's default control word 0x037F: the same precision and
 // rounding as the program's environment, every condition masked, so the unit delivers
 // the masked results (infinity on overflow) and reports conditions as flags only.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cfenv>
 #include <cfloat>
@@ -11,6 +9,8 @@
 #include <cstring>
 #include <random>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 #include "support/x87.h"

@@ -1,8 +1,8 @@
 // The rounding contracts of the Extended operations on hand-picked operands, where the
 // x87 answer is known by construction. These run on every processor.
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 
@@ -98,7 +98,7 @@ TEST(Extended, SignallingNaNOperandIsInvalidAndComesBackQuiet) {
   Flags flags;
   const Extended result = Multiply(signalling, FromDouble(2), flags);
   EXPECT_TRUE(flags.invalid);
-  EXPECT_TRUE(result.IsNaN());
+  EXPECT_TRUE(IsNaN(result));
   EXPECT_NE(result.significand() & (kTop >> 1), 0u);
 }
 
@@ -197,8 +197,8 @@ TEST(Extended, BytesRoundTripLeastSignificantFirst) {
   EXPECT_FALSE(rate.negative());
   EXPECT_EQ(rate.biased_exponent(), 0x4001);
   EXPECT_EQ(rate.significand(), 0xBE436B8F9B13165Du);
-  EXPECT_EQ(rate.Bytes(), bytes);
-  EXPECT_EQ((-rate).Bytes()[9], 0xC0);
+  EXPECT_EQ(Bytes(rate), bytes);
+  EXPECT_EQ(Bytes(-rate)[9], 0xC0);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Writing amounts: the two-stage rounding and the fixed and exponent forms.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "conversion/powers_of_ten.h"
 #include "conversion_testing.h"
@@ -178,9 +178,9 @@ TEST(FormatAmount, SubnormalsInfinitiesAndNaNs) {
     EXPECT_EQ(FormatAmount(-infinity), "INF");
     EXPECT_EQ(FormatAmount(nan), "NAN");
   }
-  EXPECT_EQ(ToDecimalDigits(-infinity, 2, 15).exponent, DecimalDigits::kInfinity);
+  EXPECT_EQ(ToDecimalDigits(-infinity, 2, 15).kind, DecimalDigits::Kind::kInfinity);
   EXPECT_TRUE(ToDecimalDigits(-infinity, 2, 15).negative);
-  EXPECT_EQ(ToDecimalDigits(nan, 2, 15).exponent, DecimalDigits::kNaN);
+  EXPECT_EQ(ToDecimalDigits(nan, 2, 15).kind, DecimalDigits::Kind::kNaN);
 }
 
 }  // namespace

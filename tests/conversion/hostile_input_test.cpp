@@ -1,9 +1,9 @@
 // Any byte string gives a value or EConvertError: nothing crashes, hangs or throws
 // anything else. Long texts pass through in one linear sweep.
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 

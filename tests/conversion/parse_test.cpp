@@ -1,12 +1,12 @@
 // Reading amount texts: what is accepted, the value it reads as, and what is rejected.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 #include "support/x87.h"
@@ -116,7 +116,7 @@ void CheckParse(const ParseCase& c, const std::string& text) {
       break;
     case Expect::kAccepted:
       ASSERT_TRUE(value.has_value()) << "'" << shown << "'";
-      EXPECT_FALSE(value->IsInfinity() || value->IsNaN()) << shown;
+      EXPECT_FALSE(value->IsInfinity() || IsNaN(*value)) << shown;
       break;
     case Expect::kSubnormal:
       ASSERT_TRUE(value.has_value()) << "'" << shown << "'";
@@ -172,7 +172,7 @@ TEST(ParseAmount, ShortTextsReadAsTheNearestValue) {
         sign + integer_part + "." + fraction_part + "0E" + std::to_string(exponent);
 
     const long double expected = std::strtold(theirs.c_str(), nullptr);
-    ASSERT_EQ(ParseAmount(ours).Bytes(), FromHardware(expected).Bytes()) << ours;
+    ASSERT_EQ(Bytes(ParseAmount(ours)), Bytes(FromHardware(expected))) << ours;
   }
 #else
   GTEST_SKIP() << "long double is not the x87 extended format here";

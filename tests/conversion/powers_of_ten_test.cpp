@@ -1,11 +1,11 @@
 // The power-of-ten tables hold the extended values nearest to each power.
 #include "conversion/powers_of_ten.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 #include "support/x87.h"
@@ -22,7 +22,8 @@ std::vector<Entry> AllEntries() {
   std::vector<Entry> entries;
   for (int k = 0; k < 32; ++k) entries.push_back({k, kPowersOfTen[k]});
   for (int k = 1; k < 16; ++k) entries.push_back({32 * k, kPowersOfTenBy32[k]});
-  for (int k = 1; k < 10; ++k) entries.push_back({512 * k, kPowersOfTenBy512[k]});
+  for (int k = 1; k < kPowerOfTenLimit / 512; ++k)
+    entries.push_back({512 * k, kPowersOfTenBy512[k]});
   return entries;
 }
 
@@ -68,7 +69,7 @@ TEST(PowersOfTen, MatchCorrectlyRoundedStrtold) {
 #ifdef HARDWARE_HAS_X87
   for (const Entry& entry : AllEntries()) {
     const long double parsed = std::strtold(("1e" + std::to_string(entry.power)).c_str(), nullptr);
-    EXPECT_EQ(entry.value.Bytes(), FromHardware(parsed).Bytes()) << "10^" << entry.power;
+    EXPECT_EQ(Bytes(entry.value), Bytes(FromHardware(parsed))) << "10^" << entry.power;
   }
 #else
   GTEST_SKIP() << "long double is not the x87 extended format here";

@@ -1,8 +1,8 @@
 // The rate conversions and the whole chain as the window runs it.
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "conversion_testing.h"
 
