@@ -42,6 +42,13 @@ TEST(Rate, IsTheExtendedValueNearest5_94573) {
   EXPECT_PRED2(Identical, MarkkaRate, NearestExtended(594573, 100000));
 }
 
+// The rate's text that the information message, the manual and the descriptions show, as
+// the build sets it, is the rate the arithmetic uses.
+TEST(Rate, TextShownIsTheRateUsed) {
+  SeparatorScope separator('.');
+  EXPECT_PRED2(Identical, MarkkaRate, ParseAmount(VAIHTOVAKKA_RATE_TEXT));
+}
+
 TEST(Rate, EverydayChain) {
   SeparatorScope separator(',');
   const struct {

@@ -4,7 +4,8 @@
 #   debian_package_check.sh BUILDS_DIR SOURCE_DIR PROPERTY [ARGUMENT...]
 #   PROPERTY: build_tests, reproducible, source_format, lintian, depends, hardening,
 #   compile_flags, manual, changelog, launch, desktop_files INSTALL_TREE, or, needing no
-#   build, upstream_version PROJECT_VERSION, domain DOMAIN or rate RATE_TEXT
+#   build, upstream_version PROJECT_VERSION, domain DOMAIN, rate RATE_TEXT or copyright
+#   YEAR HOLDER
 set -euo pipefail
 source "$(dirname "$0")/debian_package.sh" "$1" "$2"
 source "$(dirname "$0")/../support/harness.sh"
@@ -139,10 +140,18 @@ check_domain() {
   done
 }
 
-# ... and the rate, in the package's description.
+# ... the rate, in the package's description ...
 check_rate() {
   grep -qF "fixed rate of $1 markka" "$source_dir/debian/control" ||
     e2e_fail "debian/control's description does not give the rate as $1"
+}
+
+# ... and the copyright, as the licence gives it too.
+check_copyright() {
+  grep -qxF "Copyright: $1 $2" "$source_dir/debian/copyright" ||
+    e2e_fail "debian/copyright does not give the copyright as $1 $2"
+  grep -qxF "Copyright (c) $1 $2" "$source_dir/LICENSE" ||
+    e2e_fail "LICENSE does not give the copyright as $1 $2"
 }
 
 # The package ships the desktop entry, metainfo and icons that cmake --install puts in
