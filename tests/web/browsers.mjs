@@ -25,6 +25,11 @@ class WebDriverBrowser {
   type(selector, text) {
     return this.driver.type(selector, text);
   }
+  // Runs a script's source in the page as the driver's own, which the page's policy against
+  // eval does not stop.
+  inject(source) {
+    return this.driver.call("POST", "/execute/sync", { script: source, args: [] });
+  }
   press(key) {
     return this.driver.press(key);
   }
@@ -101,6 +106,9 @@ class FirefoxBrowser extends WebDriverBrowser {
   }
   type(selector, text) {
     return this.page.type(selector, text);
+  }
+  async inject(source) {
+    await this.page.evaluate(source);
   }
   async press(key) {
     const [modifier, letter] = firefoxKeys[key] ?? [null, key];

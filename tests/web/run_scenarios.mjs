@@ -12,6 +12,7 @@ const { scenarios } = JSON.parse(readFileSync(new URL("scenarios.json", import.m
 const texts = readFileSync(join(site, "texts.js"), "utf8");
 const information = JSON.parse(texts.match(/information: (\[[^\]]*\])/)[1].replace(/,\s*\]/, "]"));
 
+const axeSource = readFileSync(join(process.env.NPM_MODULES, "axe-core", "axe.min.js"), "utf8");
 const profile = mkdtempSync(join(tmpdir(), "vaihtovakka-web-"));
 let server = await serve(site);
 const browser = await startBrowser(browserName, profile);
@@ -112,6 +113,15 @@ const steps = {
     assert.ok(pageWidth <= width, `page ${pageWidth} px wide in a ${width} px frame`);
     for (const [target, targetWidth, height] of sizes)
       assert.ok(targetWidth >= minimum && height >= minimum, `${target}: ${targetWidth}x${height}`);
+  },
+  // axe-core's rules, WCAG 2.2 AA and best practice, find nothing on the page as it is.
+  async axe() {
+    await browser.inject(axeSource);
+    const violations = await browser.evaluate(async () => {
+      const results = await window.axe.run(document);
+      return results.violations.map((violation) => `${violation.id}: ${violation.help}`);
+    });
+    assert.deepEqual(violations, []);
   },
   async offline() {
     await until("the service worker", () => browser.evaluate(() => navigator.serviceWorker.controller !== null ||
