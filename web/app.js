@@ -139,6 +139,7 @@ async function start() {
   markkaActive = false;
   euro.focus();
   document.documentElement.dataset.ready = "";
+  performance.mark("ready");
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 }
 
