@@ -1,14 +1,15 @@
 // The README's pictures of the web page, from headless Chromium in Debian 13: the page after
 // 500 is typed into the euro field at a phone's size (web-phone.png, 360 × 640) and at a
 // desktop's (web-desktop.png, 800 × 300).
-//   node tools/web/screenshots.mjs SITE FOLDER
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+//   tools/screenshots.sh --web FOLDER SITE, which runs: node tools/web/screenshots.mjs SITE FOLDER
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "../../tests/web/server.mjs";
 import { startBrowser } from "../../tests/web/browsers.mjs";
 
 const [site, folder] = process.argv.slice(2);
+mkdirSync(folder, { recursive: true });
 const profile = mkdtempSync(join(tmpdir(), "vaihtovakka-screenshots-"));
 const server = await serve(site);
 const browser = await startBrowser("chromium", profile);
