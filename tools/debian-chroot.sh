@@ -55,6 +55,13 @@ echo "Making a Debian $suite chroot in $root from: ${sources[*]}" >&2
 mmdebstrap --mode=root --variant=apt --include=ca-certificates "${apt_options[@]}" \
   "$suite" "$root" "${sources[@]}" >&2
 
+# The machine's own certificate authorities, such as those of a proxy that inspects TLS,
+# are trusted inside too: the npm registry is reached over https.
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >&2
+fi
+
 mount_into() {  # mount_into TARGET MOUNT-ARGUMENTS...
   local target=$root$1
   shift

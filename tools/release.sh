@@ -2,9 +2,10 @@
 # Makes the upstream release of the committed tree in FOLDER: the source tarball
 # vaihtovakka-<version>.tar.xz, the release notes NEWS.md, and, where tools/windows/test.sh
 # has built this version in build-windows/, the Windows installer, the portable zip and in
-# qt-source/ the source of the Qt they carry; SHA256SUMS covers every file. The tree must be
-# clean, since a release is one commit's. FOLDER must be new or empty; build-release/, the
-# default, is emptied first.
+# qt-source/ the source of the Qt they carry; where tools/web/test.sh has built it in
+# build-web/, the web page's site as vaihtovakka-<version>-web.zip; SHA256SUMS covers every
+# file. The tree must be clean, since a release is one commit's. FOLDER must be new or
+# empty; build-release/, the default, is emptied first.
 #   tools/release.sh [FOLDER]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +31,12 @@ if [ -f "$windows/vaihtovakka-$version-setup.exe" ]; then
   cp -r "$windows/qt-source" "$folder/"
 else
   echo "release.sh: no Windows build of $version in $windows; the release is the source alone" >&2
+fi
+web=$top/build-web
+if [ -f "$web/vaihtovakka-$version-web.zip" ]; then
+  cp "$web/vaihtovakka-$version-web.zip" "$folder/"
+else
+  echo "release.sh: no web build of $version in $web; the release has no web zip" >&2
 fi
 (cd "$folder" && find . -type f ! -name SHA256SUMS -printf '%P\0' | LC_ALL=C sort -z |
   xargs -0 sha256sum >SHA256SUMS)

@@ -14,7 +14,14 @@
 #   tools/screenshots.sh FOLDER PROGRAM       PROGRAM's Linux pictures
 #   tools/screenshots.sh --windows FOLDER ZIP the Windows picture of ZIP's program
 #   tools/screenshots.sh --release [--windows] prints RELEASE, or WINDOWS_RELEASE
+#   tools/screenshots.sh --web FOLDER SITE    the web page's pictures (web-phone.png,
+#                                             web-desktop.png) of the built SITE, from
+#                                             headless Chromium, in Debian 13
 here=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" = --web ]; then
+  [ $# -eq 3 ] || { echo "usage: tools/screenshots.sh --web FOLDER SITE" >&2; exit 2; }
+  exec node "$here/web/screenshots.mjs" "$3" "$2"
+fi
 source "$here/../tests/support/harness.sh"
 source "$here/windows/wine.sh"
 e2e_start_session

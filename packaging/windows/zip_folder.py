@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Packs FOLDER into the zip ARCHIVE under the top folder NAME, the same bytes whenever and
 wherever it is made: the files in sorted order, each dated EPOCH (seconds since 1970, UTC),
-with no owner and the same permissions for every file.
+with no owner and the same permissions for every file. An empty NAME puts the files at the
+zip's root.
 
     zip_folder.py FOLDER NAME ARCHIVE EPOCH
 """
@@ -21,7 +22,7 @@ def main():
     partial = archive + ".partial"
     with zipfile.ZipFile(partial, "w") as zip_file:
         for path in files:
-            member = zipfile.ZipInfo(f"{name}/{path}", date_time)
+            member = zipfile.ZipInfo(f"{name}/{path}" if name else path, date_time)
             member.create_system = 0  # MS-DOS: attributes without a Unix owner or mode
             member.compress_type = zipfile.ZIP_DEFLATED
             with open(os.path.join(folder, path), "rb") as data:
