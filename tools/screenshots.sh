@@ -16,7 +16,7 @@
 #   tools/screenshots.sh --release [--windows] prints RELEASE, or WINDOWS_RELEASE
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/support/harness.sh"
-source "$here/windows/wine.sh"
+source "$here/../tests/support/wine.sh"
 e2e_start_session
 
 RELEASE=bookworm
@@ -138,7 +138,6 @@ windows_picture() {
   wine_environment "$E2E_TMP"
   trap 'wine_stop; e2e_cleanup' EXIT
   wine_new_prefix
-  unset WINEPATH
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null
   wine_stop
   mkdir "$WINEPREFIX/drive_c/portable"
