@@ -23,7 +23,7 @@ if [ "${1:-}" = --web ]; then
   exec node "$here/web/screenshots.mjs" "$3" "$2"
 fi
 source "$here/../tests/support/harness.sh"
-source "$here/windows/wine.sh"
+source "$here/../tests/support/wine.sh"
 e2e_start_session
 
 RELEASE=bookworm
@@ -145,7 +145,6 @@ windows_picture() {
   wine_environment "$E2E_TMP"
   trap 'wine_stop; e2e_cleanup' EXIT
   wine_new_prefix
-  unset WINEPATH
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null
   wine_stop
   mkdir "$WINEPREFIX/drive_c/portable"

@@ -8,7 +8,7 @@
 #          build-windows/startup 10
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/support/harness.sh"
-source "$here/../../tools/windows/wine.sh"
+source "$here/../../tests/support/wine.sh"
 e2e_start_session
 deployed=$1 folder=$2 runs=${3:-10}
 

@@ -12,7 +12,7 @@
 #   installer_test.sh BUILD SETUP QT_PREFIX
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/harness.sh"
-source "$here/../../tools/windows/wine.sh"
+source "$here/../support/wine.sh"
 e2e_start_session
 build=$1 setup=$2 qt=$3
 setup_wait=120  # seconds for the silent install or uninstall on a loaded machine

@@ -3,6 +3,6 @@
 # Windows tests expect (wine_new_prefix in wine.sh), for the tests that share it.
 #   new_prefix.sh BUILD
 set -euo pipefail
-source "$(dirname "$0")/../../tools/windows/wine.sh"
+source "$(dirname "$0")/../support/wine.sh"
 wine_environment "$1"
 wine_new_prefix

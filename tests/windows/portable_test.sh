@@ -6,14 +6,12 @@
 #   portable_test.sh BUILD ZIP DEPLOYED
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/harness.sh"
-source "$here/../../tools/windows/wine.sh"
+source "$here/../support/wine.sh"
 e2e_start_session
 build=$1 zip=$2 deployed=$3
 
 wine_start_x "$build/portable"
 wine_new_prefix
-# Only the unpacked folder may provide the program's libraries.
-unset WINEPATH
 
 unpacked=$WINEPREFIX/drive_c/portable
 mkdir "$unpacked"

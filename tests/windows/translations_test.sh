@@ -7,7 +7,7 @@
 #   translations_test.sh BUILD PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/harness.sh"
-source "$here/../../tools/windows/wine.sh"
+source "$here/../support/wine.sh"
 e2e_start_session
 build=$1 program=$2
 folder=$build/translations

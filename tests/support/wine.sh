@@ -1,21 +1,18 @@
-# Shared by the Windows test scripts; source it. Wine runs with the private prefix
-# $WINE_BUILD/wineprefix, quietly, without the Mono and Gecko prompts and without writing
-# menu entries into the host's desktop.
+# Shared by the Windows test scripts, the pictures' script and the Windows start-up
+# benchmark; source it. Wine runs with the private prefix $WINE_BUILD/wineprefix, quietly,
+# without the Mono and Gecko prompts and without writing menu entries into the host's
+# desktop.
 
 # wine_environment BUILD: sets up the environment for Wine on BUILD's prefix, making BUILD
 # if it is missing. The user locale stays the same in every run: Wine resets the regional
-# settings when it changes.
+# settings when it changes. A program finds its libraries beside it, as on Windows, and
+# not through a WINEPATH of the caller's.
 wine_environment() {
-  local mingw_runtime
   mkdir -p "$1"
   WINE_BUILD=$(cd "$1" && pwd)  # Wine takes only an absolute prefix
   export WINEPREFIX="$WINE_BUILD/wineprefix" WINEARCH=win64 WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
-  # The compiler's runtime libraries, for the test programs run from the build tree.
-  mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-  mingw_runtime="$mingw_runtime;$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
-  export WINEPATH="Z:${mingw_runtime//;/;Z:}"
-  WINEPATH=${WINEPATH//\//\\}
+  unset WINEPATH
 }
 
 # wine_new_prefix: makes the prefix afresh with the regional settings' decimal comma and

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Packs FOLDER into the zip ARCHIVE under the top folder NAME, the same bytes whenever and
-wherever it is made: the files in sorted order, each dated EPOCH (seconds since 1970, UTC),
-with no owner and the same permissions for every file. An empty NAME puts the files at the
-zip's root.
+wherever it is made: the files in sorted order, each dated SOURCE_DATE_EPOCH (seconds since
+1970, UTC), with no owner and the same permissions for every file. An empty NAME puts the
+files at the zip's root.
 
-    zip_folder.py FOLDER NAME ARCHIVE EPOCH
+    SOURCE_DATE_EPOCH=... zip_folder.py FOLDER NAME ARCHIVE
 """
 import os
 import sys
@@ -13,8 +13,8 @@ import zipfile
 
 
 def main():
-    folder, name, archive, epoch = sys.argv[1:]
-    date_time = time.gmtime(int(epoch))[:6]
+    folder, name, archive = sys.argv[1:]
+    date_time = time.gmtime(int(os.environ["SOURCE_DATE_EPOCH"]))[:6]
     files = sorted(
         os.path.relpath(os.path.join(parent, file), folder)
         for parent, _, names in os.walk(folder)
