@@ -4,7 +4,7 @@
 # every warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh run
+tools/install_deps.sh run
 
 cmake -S . -B build-run -G Ninja -DBUILD_TESTING=OFF
 cmake --build build-run --target vaihtovakka

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 legs=("$@")
 [ ${#legs[@]} -gt 0 ] || legs=(main sanitize cross)
-tools/install-deps.sh "${legs[@]}"
+tools/install_deps.sh "${legs[@]}"
 
 # One code format, .clang-format's, as clang-format 14 writes it; other versions format some
 # lines differently, so where version 14 is missing the check is skipped, not failed.

@@ -21,7 +21,7 @@ if [ -n "$(ls -A "$folder" 2>/dev/null)" ]; then
   exit 1
 fi
 
-tarball=$("$top/tools/source-tarball.sh" "$folder" HEAD)
+tarball=$("$top/tools/source_tarball.sh" "$folder" HEAD)
 git -C "$top" show HEAD:NEWS.md >"$folder/NEWS.md"
 version=${tarball##*/vaihtovakka-}
 version=${version%.tar.xz}

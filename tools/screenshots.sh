@@ -157,8 +157,8 @@ windows_picture() {
 [ -z "$program" ] || linux_pictures
 if [ -n "$program" ] && [ -n "$zip" ]; then
   # The committed pictures: the Windows one where the Windows program is built and tested.
-  "$root/tools/debian-chroot.sh" "$WINDOWS_RELEASE" "$root" bash -c \
-    "tools/install-deps.sh main && tools/windows/install-deps.sh &&
+  "$root/tools/debian_chroot.sh" "$WINDOWS_RELEASE" "$root" bash -c \
+    "tools/install_deps.sh main && tools/windows/install_deps.sh &&
      tools/screenshots.sh --windows docs/screenshots '${zip#"$root/"}'"
 elif [ -n "$zip" ]; then
   windows_picture

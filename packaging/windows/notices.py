@@ -180,7 +180,7 @@ with Debian's MinGW-w64 cross compiler, configured as (the build machine's folde
 as <work> and <prefix>)
   {configure}
 
-That source, and the script that built it (build-qt.sh with its toolchain file
+That source, and the script that built it (build_qt.sh with its toolchain file
 mingw-w64-x86_64.cmake), are published beside this program's downloads, in qt-source/
 under {homepage}releases/. Ask there if you cannot find them.
 

@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 e2e_start_atspi() {
   e2e_start_session_bus
   local launcher=/usr/libexec/at-spi-bus-launcher log=$E2E_TMP/atspi.log pid
-  [ -x "$launcher" ] || e2e_fail "no $launcher: tools/install-deps.sh installs at-spi2-core"
+  [ -x "$launcher" ] || e2e_fail "no $launcher: tools/install_deps.sh installs at-spi2-core"
   "$launcher" --launch-immediately >"$log" 2>&1 &
   pid=$!
   E2E_PIDS+=("$pid")

@@ -31,7 +31,7 @@ build() {
 }
 
 rm -rf "$builds"
-tarball=$("$source_dir/tools/source-tarball.sh" "$builds")
+tarball=$("$source_dir/tools/source_tarball.sh" "$builds")
 [ "$(basename "$tarball")" = "vaihtovakka-$version.tar.xz" ] ||
   e2e_fail "the release tarball $tarball is not of debian/changelog's upstream version $version"
 build "$first" DEB_BUILD_OPTIONS=parallel=2 --

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-tarball=$("$source_dir/tools/source-tarball.sh" "$work")
+tarball=$("$source_dir/tools/source_tarball.sh" "$work")
 tar -xJf "$tarball" -C "$work"
 sources=("$work"/vaihtovakka-*/)
 

@@ -11,13 +11,13 @@ root=$(cd "$here/../.." && pwd)
 build=$root/build-web
 
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != trixie ]; then
-  exec "$root/tools/debian-chroot.sh" trixie "$root" tools/web/test.sh
+  exec "$root/tools/debian_chroot.sh" trixie "$root" tools/web/test.sh
 fi
 
 # The browsers' drivers: chromium-driver, webkit2gtk-driver and, from npm, Firefox's. g++
 # builds the native reference for the WebAssembly's answers; WebKit draws on Xvfb; the
 # browsers start in Finnish; git dates the site's zip by the last commit.
-"$root/tools/install-packages.sh" emscripten nodejs cmake ninja-build g++ chromium \
+"$root/tools/install_packages.sh" emscripten nodejs cmake ninja-build g++ chromium \
   chromium-driver webkit2gtk-driver firefox-esr xvfb xauth locales git
 if ! locale -a | grep -qx fi_FI.utf8; then
   sed -i 's/^# *\(fi_FI.UTF-8\)/\1/' /etc/locale.gen

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program, its unit tests, its installer and its portable zip for 64-bit Windows
-# against the cached Qt (build-qt.sh makes that Qt first when it is missing), and runs
+# against the cached Qt (build_qt.sh makes that Qt first when it is missing), and runs
 # their tests with CTest, all labelled windows: the core's unit tests under Wine, the
 # program driven through X, its launch requests, the installer's round trip, the portable
 # zip, Qt's texts in the user's language, the README's picture and a second build's bytes.
@@ -14,11 +14,11 @@ root=$(cd "$here/../.." && pwd)
 build=$root/build-windows
 
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != trixie ]; then
-  exec "$root/tools/debian-chroot.sh" trixie "$root" tools/windows/test.sh
+  exec "$root/tools/debian_chroot.sh" trixie "$root" tools/windows/test.sh
 fi
 
-# build-qt.sh installs every package this run needs before it looks for the Qt.
-qt=$("$here/build-qt.sh" | tail -n1)
+# build_qt.sh installs every package this run needs before it looks for the Qt.
+qt=$("$here/build_qt.sh" | tail -n1)
 
 # Qt's own wrapper finds Qt; the toolchain file restricts every other search to MinGW's root.
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

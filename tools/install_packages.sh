@@ -3,7 +3,7 @@
 # debian/control's Build-Depends (apt's build-dep, as a package build takes them, test
 # libraries included) unless dpkg-checkbuilddeps finds them all; does nothing, and needs no
 # root, when everything is there already.
-#   tools/install-packages.sh [--build-deps] PACKAGE...
+#   tools/install_packages.sh [--build-deps] PACKAGE...
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_deps=false

@@ -4,7 +4,7 @@
 # .gitattributes marks export-ignore, each with the revision's commit time: the same commit
 # always gives the same bytes. Without REVISION it is the working tree's tracked files as
 # they are now, changes included, for the tests.
-#   tools/source-tarball.sh FOLDER [REVISION]
+#   tools/source_tarball.sh FOLDER [REVISION]
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 FOLDER [REVISION]" >&2; exit 2; }
 folder=$1

@@ -4,7 +4,7 @@
 # The build set is debian/control's Build-Depends, as a package build takes it, test
 # libraries included; the end-to-end tests' own set is debian/tests/control's Depends. Only
 # what neither file names is listed here.
-#   tools/install-deps.sh [SET...]   run: building and running the program (./run.sh);
+#   tools/install_deps.sh [SET...]   run: building and running the program (./run.sh);
 #                                    main, sanitize, cross: the legs of ./test.sh, each the
 #                                    run set and more; all three legs when none is named
 set -euo pipefail
@@ -58,8 +58,8 @@ for set in "${sets[@]}"; do
     # the core on other processors: cross compilers, GoogleTest's sources, qemu-user
     cross) packages+=("${tests[@]}" g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu
                       googletest qemu-user) ;;
-    *) echo "install-deps.sh: no set $set (run, main, sanitize, cross)" >&2; exit 2 ;;
+    *) echo "install_deps.sh: no set $set (run, main, sanitize, cross)" >&2; exit 2 ;;
   esac
 done
 
-"$top/tools/install-packages.sh" --build-deps "${packages[@]}"
+"$top/tools/install_packages.sh" --build-deps "${packages[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command in a fresh chroot of another Debian release, made with Debian's mmdebstrap
 # from the Debian mirror that this machine's apt uses, and removed again afterwards.
-#   tools/debian-chroot.sh SUITE TREE COMMAND...
+#   tools/debian_chroot.sh SUITE TREE COMMAND...
 # TREE appears inside the chroot at the same path and the command runs there, as root, so
 # that build trees made inside keep their paths. The machine's cache for this project
 # (${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka: the Windows Qt, the downloaded packages)
@@ -13,7 +13,7 @@ suite=$1
 tree=$(cd "$2" && pwd)
 shift 2
 [ "$(id -u)" -eq 0 ] || { echo "$0: making a chroot needs root" >&2; exit 1; }
-"$(dirname "$0")/install-packages.sh" mmdebstrap >&2
+"$(dirname "$0")/install_packages.sh" mmdebstrap >&2
 
 # The machine's Debian sources, with the machine's release named SUITE: bookworm-updates
 # becomes trixie-updates. Unstable has only its main suite.

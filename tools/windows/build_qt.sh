@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds a minimal Qt for 64-bit Windows from the qt6-base source of the machine's Debian
 # release with that release's MinGW-w64, once per machine, and prints the installed prefix
-# on its last line. test.sh runs it on Debian 13. It first installs what install-deps.sh
+# on its last line. test.sh runs it on Debian 13. It first installs what install_deps.sh
 # lists, also when the Qt is there already, so that test.sh needs no second run of it.
-#   tools/windows/build-qt.sh
+#   tools/windows/build_qt.sh
 #
 # The prefix is ${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka/<Qt version>-<toolchain>. It
 # keeps, in source/, Debian's source package files of the Qt it was built from, as they were
@@ -13,7 +13,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/install-deps.sh" >&2
+"$here/install_deps.sh" >&2
 
 triplet=x86_64-w64-mingw32
 # Debian's Qt serves as the host tools (moc, rcc, uic), so the source must be the same version.

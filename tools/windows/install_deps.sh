@@ -24,4 +24,4 @@ packages=(
   fonts-wine fonts-liberation
 )
 
-"$(dirname "$0")/../install-packages.sh" --build-deps "${packages[@]}"
+"$(dirname "$0")/../install_packages.sh" --build-deps "${packages[@]}"
