@@ -37,7 +37,7 @@ class EInvalidOp : public EMathError {
   using EMathError::EMathError;
 };
 
-// Part of the tree, though no conversion raises it: the rate is never zero.
+// Kept in the exception tree, though no conversion raises it: the rate is never zero.
 class EZeroDivide : public EMathError {
  public:
   using EMathError::EMathError;

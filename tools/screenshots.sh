@@ -140,7 +140,7 @@ linux_pictures() {
 }
 
 windows_picture() {
-  # The portable zip unpacked in a fresh prefix, as portable_test.sh runs it, with a caret
+  # The portable zip unpacked in a fresh prefix, as tests/windows/portable_test.sh runs it, with a caret
   # that does not blink.
   wine_environment "$E2E_TMP"
   trap 'wine_stop; e2e_cleanup' EXIT

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "conversion/conversion.h"
+#include "support/x87.h"
 
 int main() {
   std::string line;
@@ -21,7 +22,7 @@ int main() {
       const conversion::Extended value =
           markkaToEuro ? conversion::MarkkaToEuro(amount) : conversion::EuroToMarkka(amount);
       char hex[3];
-      for (const std::uint8_t byte : value.Bytes()) {
+      for (const std::uint8_t byte : conversion::Bytes(value)) {
         std::snprintf(hex, sizeof hex, "%02x", byte);
         answers += hex;
       }
