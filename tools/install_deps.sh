@@ -2,8 +2,8 @@
 # Installs the Debian packages that building, running and testing need; does nothing when all
 # of them are there already, so a machine that has them, however they came, needs no root.
 # The build set is debian/control's Build-Depends, as a package build takes it, test
-# libraries included; the end-to-end tests' own set is debian/tests/control's Depends. Only
-# what neither file names is listed here.
+# libraries included (the release tarball carries that file); only what it does not name is
+# listed here.
 #   tools/install_deps.sh [SET...]   run: building and running the program (./run.sh);
 #                                    main, sanitize, cross: the legs of ./test.sh, each the
 #                                    run set and more; all three legs when none is named
@@ -22,8 +22,8 @@ run=(
 tests=(
   # the format check, the generated table's check, the benchmarks and the widget tests' mocks
   python3 git libx11-dev libgmock-dev libbenchmark-dev
-  # end-to-end tests and desktop files, beyond what the installed package's test needs
-  openbox imagemagick weston
+  # end-to-end tests and desktop files
+  xvfb openbox xdotool xclip x11-utils imagemagick weston locales
   # keyboard layouts and Num Lock's state for the keypad test
   x11-xkb-utils xkb-data x11-xserver-utils
   # a dark colour scheme for the end-to-end test of the amounts' contrast
@@ -40,10 +40,6 @@ tests=(
   # pgrep, which Orca and its test ask whether another Orca runs
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca bsdutils procps
 )
-# The installed package's test needs the package itself ("@") and these.
-mapfile -t package_test < <(sed -n 's/^Depends: *//p' "$top/debian/tests/control" |
-  tr -s ', ' '\n' | grep -vx '@')
-tests+=("${package_test[@]}")
 # The code's format is clang-format 14's; only Debian 12 has that version.
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
   tests+=(clang-format-14)

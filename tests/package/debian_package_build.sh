@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice with dpkg-buildpackage as Debian does: from the release
 # tarball of the working tree's tracked files, as the orig tarball beside its unpacked tree,
-# with the tree's debian/ put in place of the tarball's, as Debian puts its own. First as a
-# distribution builds it, the source package too, running the unit and widget tests; then
-# only the binary packages without the tests, at another path, time zone and umask. No build can reach this project's git. Unpacks the first package and
-# its debug symbols for the checks of debian_package_check.sh.
+# with the tree's debian/ added, as Debian adds its own. First as a distribution builds it,
+# the source package too, running the unit and widget tests; then only the binary packages
+# without the tests, at another path, time zone and umask. No build can reach this project's
+# git. Unpacks the first package and its debug symbols for the checks of
+# debian_package_check.sh.
 #   debian_package_build.sh BUILDS_DIR SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/debian_package.sh" "$1" "$2"
