@@ -119,12 +119,12 @@ inline int RoundAtCut(std::array<char, kWidth>& digits, int cut, int& exponent) 
   int length = cut;
   if (cut < kWidth && digits[cut] >= '5') {
     while (length > 0 && digits[length - 1] == '9') --length;
-    if (length == 0) {
+    if (length > 0) {
+      ++digits[length - 1];
+    } else {
       digits[0] = '1';
       length = 1;
       ++exponent;
-    } else {
-      ++digits[length - 1];
     }
   } else {
     while (length > 0 && digits[length - 1] == '0') --length;
