@@ -19,11 +19,61 @@ triplet=x86_64-w64-mingw32
 # Debian's Qt serves as the host tools (moc, rcc, uic), so the source must be the same version.
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 toolchain_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
-name="qt-${qt_version}-${triplet}-posix-${toolchain_version}"
+options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+  # Compiled for size: smaller downloads, and a build that takes less time.
+  -DFEATURE_optimize_size=ON
+  # Each compiler run takes a batch of sources: about half the time on two cores.
+  -DQT_UNITY_BUILD=ON
+  # The program draws without OpenGL.
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF
+  # Fonts found by GDI, as the window's layout was measured: with DirectWrite 3, Qt 6.8
+  # finds them through DirectWrite, which knows no bitmap fonts such as the window's
+  # MS Sans Serif.
+  -DFEATURE_directwrite3=OFF
+  # No Direct2D platform plugin: the program runs on the Windows one.
+  -DFEATURE_direct2d1_1=OFF
+  # Debian's source lacks the tablet library's header.
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_testlib=OFF -DFEATURE_freetype=OFF
+  # Widgets and documents the program never shows. Qt 6.8's Windows styles use the graphics
+  # view, the input dialog, the command link button and the tool bar of the main window
+  # whatever the features say, so those stay.
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_undoview=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_textbrowser=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF
+  # A bill of materials (SPDX, tag:value) in sbom/: which third-party code each installed
+  # library holds, read for the licence notices that ship with it.
+  -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF
+)
+
+# The options name the prefix too, so that changing them builds the Qt again.
+options_digest=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-12)
+name="qt-${qt_version}-${triplet}-posix-${toolchain_version}-${options_digest}"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/vaihtovakka
 prefix=$cache/$name
 stamp=$prefix/.complete
 work=$cache/work-$name
+
+# One build at a time for each prefix: a second run, in another chroot sharing the cache,
+# waits for the first and then takes its Qt.
+mkdir -p "$cache"
+exec {lock}>"$cache/$name.lock"
+flock "$lock"
 
 # A prefix from before the script kept the source and the bill of materials is built again.
 if [ -f "$stamp" ] && [ -d "$prefix/source" ] && [ -d "$prefix/sbom" ]; then
@@ -60,30 +110,7 @@ configure=(
   cmake -S "$source_dir" -B "$work/build" -G Ninja
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake"
   -DCMAKE_INSTALL_PREFIX="$prefix"
-  -DCMAKE_BUILD_TYPE=Release
-  -DBUILD_SHARED_LIBS=ON
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-  # Each compiler run takes a batch of sources: about half the time on two cores.
-  -DQT_UNITY_BUILD=ON
-  # The program draws without OpenGL.
-  -DINPUT_opengl=no -DFEATURE_opengl=OFF
-  # Fonts found by GDI, as the window's layout was measured: with DirectWrite 3, Qt 6.8
-  # finds them through DirectWrite, which knows no bitmap fonts such as the window's
-  # MS Sans Serif.
-  -DFEATURE_directwrite3=OFF
-  # No Direct2D platform plugin: the program runs on the Windows one.
-  -DFEATURE_direct2d1_1=OFF
-  # Debian's source lacks the tablet library's header.
-  -DFEATURE_tabletevent=OFF
-  -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_testlib=OFF -DFEATURE_freetype=OFF
-  # A bill of materials (SPDX, tag:value) in sbom/: which third-party code each installed
-  # library holds, read for the licence notices that ship with it.
-  -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF
+  "${options[@]}"
 )
 echo "${configure[*]}" >&2
 start=$SECONDS
