@@ -24,6 +24,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from accessible_tree import by_role, children  # noqa: E402
+
 WAIT = float(os.environ.get("E2E_WAIT", "30"))
 TITLE = os.environ["E2E_TITLE"]
 MESSAGE_TITLE = os.environ["E2E_MESSAGE_TITLE"]
@@ -69,16 +71,6 @@ def xdotool(*arguments):
                           timeout=WAIT).stdout.strip()
 
 
-def children(node):
-    return [node.get_child_at_index(index) for index in range(node.get_child_count())]
-
-
-def descendants(node):
-    yield node
-    for child in children(node):
-        yield from descendants(child)
-
-
 def focused(node):
     return node.get_state_set().contains(Atspi.StateType.FOCUSED)
 
@@ -97,7 +89,7 @@ class Window:
             (app for app in children(desktop) if app and app.get_process_id() == pid), None))
 
     def nodes(self, role):
-        return [node for node in descendants(self.app) if node.get_role() == role]
+        return by_role(self.app, role)
 
     def field(self, name):
         fields = [node for node in self.nodes(Atspi.Role.TEXT) if node.get_name() == name]
@@ -176,7 +168,7 @@ class Scenario:
     def notice(self, text, returns_to):
         expected = INFORMATION if text == "$information" else [text]
         notice = poll("the message window", lambda: self.window.notices())[0]
-        shown = [line for label in descendants(notice) if label.get_role() == Atspi.Role.LABEL
+        shown = [line for label in by_role(notice, Atspi.Role.LABEL)
                  for line in lines(label.get_name())]
         if shown != expected:
             raise Fault(f"the message window reads {shown}, expected {expected}")

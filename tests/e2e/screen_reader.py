@@ -17,6 +17,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from accessible_tree import by_role, children  # noqa: E402
+
 # The offset questions by boundary are what Qt 6.4 serves and what Orca asks.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -58,20 +60,6 @@ def unanswered(error):
     """True when the program gave no answer in time, as a frozen program does."""
     message = error.message.lower()
     return "reply" in message or "timeout" in message
-
-
-def children(node):
-    return [node.get_child_at_index(index) for index in range(node.get_child_count())]
-
-
-def descendants(node):
-    yield node
-    for child in children(node):
-        yield from descendants(child)
-
-
-def by_role(top, role):
-    return [node for node in descendants(top) if node.get_role() == role]
 
 
 def relations(node):
