@@ -11,12 +11,9 @@ e2e_start_session
 program=$1 layout=$2 locale=$3 key=$4 text=$5
 [ "$key" != keypad ] || key=91
 
-num_lock_on() { xset q | grep -q 'Num Lock: *on'; }
-
 e2e_start_x
 e2e_keyboard_layout "$layout"
-num_lock_on || xdotool key Num_Lock
-e2e_poll "$E2E_WAIT" num_lock_on || e2e_fail "Num Lock did not come on"
+e2e_num_lock_on
 e2e_launch "$locale" "$program"
 window=$(e2e_wait_window)
 
@@ -30,6 +27,6 @@ else
   e2e_expect_clipboard "$text"
   e2e_window_gone "$E2E_MESSAGE_TITLE" || e2e_fail "a message window came up"
 fi
-num_lock_on || e2e_fail "Num Lock went off: the keypad key was not the decimal key"
+e2e_num_lock_is_on || e2e_fail "Num Lock went off: the keypad key was not the decimal key"
 
 e2e_close "$window"

@@ -12,12 +12,9 @@ shift 2
 E2E_INFORMATION=$(printf '%s\n' "$@")
 export E2E_INFORMATION
 
-num_lock_on() { xset q | grep -q 'Num Lock: *on'; }
-
 e2e_start_x
 e2e_start_atspi
-num_lock_on || xdotool key Num_Lock
-e2e_poll "$E2E_WAIT" num_lock_on || e2e_fail "Num Lock did not come on"
+e2e_num_lock_on
 
 # The system's own Python: it has the AT-SPI modules, another one earlier on the PATH may not.
 plan=$(/usr/bin/python3 "$here/scenarios.py" plan "$scenarios")

@@ -10,6 +10,14 @@ declare -A E2E_PLACES=(
 )
 E2E_SCALE=1
 
+e2e_num_lock_is_on() { xset q | grep -q 'Num Lock: *on'; }
+
+# e2e_num_lock_on: turns Num Lock on, so that the keypad types digits and its decimal key.
+e2e_num_lock_on() {
+  e2e_num_lock_is_on || xdotool key Num_Lock
+  e2e_poll "$E2E_WAIT" e2e_num_lock_is_on || e2e_fail "Num Lock did not come on"
+}
+
 e2e_active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # e2e_wait_active ID: waits until the window manager has made window ID the active one
