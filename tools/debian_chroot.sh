@@ -13,7 +13,7 @@ suite=$1
 tree=$(cd "$2" && pwd)
 shift 2
 [ "$(id -u)" -eq 0 ] || { echo "$0: making a chroot needs root" >&2; exit 1; }
-"$(dirname "$0")/install_packages.sh" mmdebstrap >&2
+"$(dirname "$0")/install_packages.sh" mmdebstrap mount >&2
 
 # The machine's Debian sources, with the machine's release named SUITE: bookworm-updates
 # becomes trixie-updates. Unstable has only its main suite.
