@@ -7,6 +7,15 @@ const markka = document.getElementById("markka");
 const euro = document.getElementById("euro");
 const notice = document.getElementById("notice");
 const noticeText = document.getElementById("notice-text");
+const information = document.getElementById("information");
+const copied = document.getElementById("copied");
+const answer = document.getElementById("answer");
+
+// How long typing must pause before a screen reader hears the answer, how long a copy's
+// confirmation stays, and the longest gap between the taps of a double tap.
+const answerPauseMs = 1000;
+const copiedShownMs = 3000;
+const doubleTapMs = 500;
 
 let converter;
 let separator = ".";
@@ -46,23 +55,38 @@ function convert(text, markkaToEuro) {
   return result;
 }
 
+// The answer, with its unit, once typing pauses: a screen reader hears the amount that the
+// other field took, not every keystroke's.
+let answerTimer;
+function sayAnswer(text) {
+  clearTimeout(answerTimer);
+  if (text !== null) answerTimer = setTimeout(() => (answer.textContent = text), answerPauseMs);
+}
+
 // The message window: modal, it takes the keyboard and gives it back when dismissed.
 function showNotice(text) {
+  sayAnswer(null);
   const focused = document.activeElement;
   noticeText.textContent = text;
   notice.showModal();
   notice.addEventListener("close", () => focused?.focus(), { once: true });
 }
 
+function showInformation() {
+  showNotice(texts.information.join("\n"));
+}
+
 function follow(source, target, sourceIsMarkka) {
   if (source.value === "") {
     target.value = "";
+    sayAnswer(null);
     return;
   }
   if (markkaActive !== sourceIsMarkka) return;
   const amount = convert(source.value, sourceIsMarkka);
   if (amount !== null) {
     if (target.value !== amount) target.value = amount;
+    sayAnswer(`${amount} ${sourceIsMarkka ? texts.euroLabel : texts.markkaLabel}`);
   } else if (sourceIsMarkka) {
     showNotice(texts.markkaNotice);
   } else {
@@ -81,12 +105,37 @@ function typeKeypadSeparator(event) {
   field.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: separator }));
 }
 
+// A copy is confirmed for a while, seen and heard.
+let copiedTimer;
 async function copy(field) {
   try {
     await navigator.clipboard.writeText(field.value);
   } catch {
     showNotice(texts.clipboardFailure);
+    return;
   }
+  clearTimeout(copiedTimer);
+  copied.textContent = texts.copied + field.value;
+  copiedTimer = setTimeout(() => (copied.textContent = ""), copiedShownMs);
+}
+
+// A field copies on a double click and, on a touch screen, on a double tap, which touch
+// browsers do not make a double click of; a double click that a touch made is left to the
+// taps.
+function copyOnDoubleClickOrTap(field) {
+  let lastPointer = "mouse";
+  let lastTap = -Infinity;
+  field.addEventListener("pointerdown", (event) => (lastPointer = event.pointerType));
+  field.addEventListener("dblclick", () => lastPointer !== "touch" && copy(field));
+  field.addEventListener("pointerup", (event) => {
+    if (event.pointerType !== "touch") return;
+    if (event.timeStamp - lastTap > doubleTapMs) {
+      lastTap = event.timeStamp;
+      return;
+    }
+    lastTap = -Infinity;
+    copy(field);
+  });
 }
 
 function showTexts() {
@@ -96,7 +145,9 @@ function showTexts() {
   document.getElementById("hint").textContent = texts.hint;
   document.getElementById("markka-description").textContent = texts.markkaDescription;
   document.getElementById("euro-description").textContent = texts.euroDescription;
-  markka.setAttribute("aria-label", texts.markkaName);
+  information.textContent = texts.informationButton;
+  // The name holds the visible label, as speech input users say it.
+  markka.setAttribute("aria-label", `${texts.markkaName} (${texts.markkaLabel})`);
   euro.setAttribute("aria-label", texts.euroName);
 }
 
@@ -111,22 +162,23 @@ function wire() {
   euro.addEventListener("input", () => follow(euro, markka, false));
   for (const field of [markka, euro]) {
     field.addEventListener("keydown", typeKeypadSeparator);
-    field.addEventListener("dblclick", () => copy(field));
+    copyOnDoubleClickOrTap(field);
   }
   const background = document.getElementById("background");
   // A click counts when pressed and released on the same background or label; the press
   // keeps the focus in its field, as in the window.
   let pressed = null;
   background.addEventListener("mousedown", (event) => {
-    if (event.target === markka || event.target === euro) return;
+    if ([markka, euro, information].includes(event.target)) return;
     event.preventDefault();
     pressed = event.button === 0 ? event.target : null;
   });
   background.addEventListener("click", (event) => {
     const clicked = event.button === 0 && event.target === pressed;
     pressed = null;
-    if (clicked) showNotice(texts.information.join("\n"));
+    if (clicked) showInformation();
   });
+  information.addEventListener("click", showInformation);
   window.addEventListener("languagechange", followLanguage);
 }
 

@@ -19,6 +19,12 @@ class WebDriverBrowser {
   goto(url) {
     return this.driver.goto(url);
   }
+  // Closes the page for a new, empty one, as a visitor who leaves and comes back does.
+  async reopen() {
+    const { handle } = await this.driver.call("POST", "/window/new", { type: "tab" });
+    await this.driver.call("DELETE", "/window");
+    await this.driver.call("POST", "/window", { handle });
+  }
   evaluate(fn, ...args) {
     return this.driver.evaluate(fn.toString(), ...args);
   }
@@ -38,6 +44,9 @@ class WebDriverBrowser {
   }
   doubleClick(selector) {
     return this.driver.doubleClick(selector);
+  }
+  doubleTap(selector) {
+    return this.driver.doubleTap(selector);
   }
   // The message window's own key: Enter on its button.
   dismissNotice() {
@@ -101,6 +110,11 @@ class FirefoxBrowser extends WebDriverBrowser {
   goto(url) {
     return this.page.goto(url);
   }
+  async reopen() {
+    const page = await this.browser.newPage();
+    await this.page.close();
+    this.page = page;
+  }
   evaluate(fn, ...args) {
     return this.page.evaluate(fn, ...args);
   }
@@ -138,6 +152,22 @@ class FirefoxBrowser extends WebDriverBrowser {
   quit() {
     return this.browser.close();
   }
+}
+
+// Asks check() every 100 ms until it answers truthily, for at most 5 s.
+export async function until(what, check) {
+  for (let attempt = 0; ; attempt++) {
+    const value = await check();
+    if (value) return value;
+    if (attempt === 50) throw new Error(`waited in vain for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// Opens the page at url and waits until an amount can be typed.
+export async function loadPage(browser, url) {
+  await browser.goto(url);
+  await until("the page", () => browser.evaluate(() => "ready" in document.documentElement.dataset));
 }
 
 export async function startBrowser(name, profile) {

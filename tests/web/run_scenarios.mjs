@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { strict as assert } from "node:assert";
 import { serve } from "./server.mjs";
-import { startBrowser } from "./browsers.mjs";
+import { loadPage, startBrowser, until } from "./browsers.mjs";
 
 const [browserName, site] = process.argv.slice(2);
 const { scenarios } = JSON.parse(readFileSync(new URL("scenarios.json", import.meta.url)));
@@ -18,19 +18,7 @@ let server = await serve(site);
 const browser = await startBrowser(browserName, profile);
 const page = (selector) => (/^[a-z-]+$/.test(selector) ? `#${selector}` : selector);
 
-async function until(what, check) {
-  for (let attempt = 0; ; attempt++) {
-    const value = await check();
-    if (value) return value;
-    if (attempt === 50) throw new Error(`waited in vain for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
-
-async function load() {
-  await browser.goto(server.url);
-  await until("the page", () => browser.evaluate(() => "ready" in document.documentElement.dataset));
-}
+const load = () => loadPage(browser, server.url);
 
 const steps = {
   async type(field, text) {
@@ -44,6 +32,24 @@ const steps = {
   },
   async doubleClick(target) {
     await browser.doubleClick(page(target));
+  },
+  async doubleTap(target) {
+    await browser.doubleTap(page(target));
+  },
+  // What a live region says from here on: each text it takes, in order.
+  async listen(target) {
+    await browser.evaluate((selector) => {
+      const region = document.querySelector(selector);
+      window.heard = [];
+      new MutationObserver(() => region.textContent && window.heard.push(region.textContent)).observe(region,
+        { childList: true, characterData: true, subtree: true });
+    }, page(target));
+  },
+  // The live region has said the expected texts and, a while later, nothing more.
+  async heard(...expected) {
+    await until("the live region", () => browser.evaluate(() => window.heard.length > 0));
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    assert.deepEqual(await browser.evaluate(() => window.heard), expected);
   },
   async fields(markka, euro) {
     const values = await browser.evaluate(() => [markka.value, euro.value].join("\n"));
@@ -136,6 +142,10 @@ let failures = 0;
 try {
   for (const scenario of scenarios) {
     if (only && scenario.name !== only) continue;
+    if (scenario.browsers && !scenario.browsers.includes(browserName)) {
+      console.log(`skipped ${scenario.name}: only in ${scenario.browsers}`);
+      continue;
+    }
     try {
       await load();
       // The page's globals are its elements' ids: notice, noticeText (notice-text).

@@ -30,7 +30,7 @@ for (const file of files.filter((file) => /\.(html|js|css|webmanifest)$/.test(fi
   assert.doesNotMatch(text(file), /\b(https?:)?\/\/[a-z0-9.-]+\.[a-z]{2,}/i, `${file} names another site`);
 
 const cached = JSON.parse(text("sw.js").match(/const files = (\[[^\]]*\]);/)[1]);
-assert.deepEqual([...cached].sort(), ["./", ...files.filter((file) => file !== "index.html")].sort());
+assert.deepEqual([...cached].sort(), ["./", ...files.filter((file) => !["index.html", "sw.js"].includes(file))].sort());
 
 // WCAG 2.2's contrast of two #rrggbb colours.
 function contrast(first, second) {
@@ -44,10 +44,25 @@ function contrast(first, second) {
   const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
   return (light + 0.05) / (dark + 0.05);
 }
-const style = text("style.css");
-const themes = [style.slice(0, style.indexOf("@media")), style.slice(style.indexOf("@media"))];
+// The body of the rule with this prelude at the top level of css, its nested rules whole.
+function rule(css, prelude) {
+  let depth = 0;
+  let start = 0;
+  let found = null;
+  for (let index = 0; index < css.length; index++) {
+    if (css[index] === "{" && depth++ === 0) {
+      found = css.slice(start, index).trim() === prelude ? index + 1 : null;
+    } else if (css[index] === "}" && --depth === 0) {
+      if (found !== null) return css.slice(found, index);
+      start = index + 1;
+    }
+  }
+  assert.fail(`no rule ${prelude}`);
+}
+const style = text("style.css").replace(/\/\*[\s\S]*?\*\//g, "");
+const themes = [rule(style, ":root"), rule(rule(style, "@media (prefers-color-scheme: dark)"), ":root")];
 for (const theme of themes) {
-  const colour = (name) => theme.match(new RegExp(`--${name}: (#[0-9a-f]{6});`))[1];
+  const colour = (name) => theme.match(new RegExp(`(?:^|;)\\s*--${name}:\\s*(#[0-9a-f]{6})\\s*;`))[1];
   for (const [foreground, background] of [["text", "background"], ["text", "field"],
     ["markka", "field"], ["euro", "field"], ["focus", "background"], ["border", "field"]]) {
     const ratio = contrast(colour(foreground), colour(background));
