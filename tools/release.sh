@@ -6,6 +6,9 @@
 # build-web/, the web page's site as vaihtovakka-<version>-web.zip; SHA256SUMS covers every
 # file. The tree must be clean, since a release is one commit's. FOLDER must be new or
 # empty; build-release/, the default, is emptied first.
+# When VAIHTOVAKKA_SIGNING_KEY names a key's fingerprint in the releaser's GnuPG, the
+# tarball and SHA256SUMS get detached ASCII-armoured signatures, <file>.asc; without it the
+# release is unsigned, and the same commit gives the same bytes.
 #   tools/release.sh [FOLDER]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +16,11 @@ folder=${1:-$top/build-release}
 
 if [ -n "$(git -C "$top" status --porcelain)" ]; then
   echo "release.sh: the tree has changes that are not committed; a release is of a commit" >&2
+  exit 1
+fi
+key=${VAIHTOVAKKA_SIGNING_KEY:-}
+if [ -n "$key" ] && ! gpg --batch --list-secret-keys "$key" >/dev/null 2>&1; then
+  echo "release.sh: GnuPG has no secret key $key, which VAIHTOVAKKA_SIGNING_KEY names" >&2
   exit 1
 fi
 [ $# -ge 1 ] || rm -rf "$folder"
@@ -38,7 +46,14 @@ if [ -f "$web/vaihtovakka-$version-web.zip" ]; then
 else
   echo "release.sh: no web build of $version in $web; the release has no web zip" >&2
 fi
+# sign FILE: FILE.asc, the release key's detached signature, where a key is named.
+sign() {
+  [ -z "$key" ] || gpg --local-user "$key" --armor --detach-sign --output "$1.asc" "$1"
+}
+sign "$tarball"
 (cd "$folder" && find . -type f ! -name SHA256SUMS -printf '%P\0' | LC_ALL=C sort -z |
   xargs -0 sha256sum >SHA256SUMS)
+sign "$folder/SHA256SUMS"
+[ -n "$key" ] || echo "release.sh: VAIHTOVAKKA_SIGNING_KEY names no key; the release is unsigned" >&2
 echo "release.sh: in $folder:"
 cat "$folder/SHA256SUMS"
