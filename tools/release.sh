@@ -4,7 +4,8 @@
 # has built this version in build-windows/, the Windows installer, the portable zip and in
 # qt-source/ the source of the Qt they carry; where tools/web/test.sh has built it in
 # build-web/, the web page's site as vaihtovakka-<version>-web.zip; SHA256SUMS covers every
-# file. The tree must be clean, since a release is one commit's. FOLDER must be new or
+# file. The tree must be clean, since a release is one commit's, and a build is taken only
+# when its source-commit, which the build writes, names this commit. FOLDER must be new or
 # empty; build-release/, the default, is emptied first.
 # When VAIHTOVAKKA_SIGNING_KEY names a key's fingerprint in the releaser's GnuPG, the
 # tarball and SHA256SUMS get detached ASCII-armoured signatures, <file>.asc; without it the
@@ -33,8 +34,21 @@ tarball=$("$top/tools/source_tarball.sh" "$folder" HEAD)
 git -C "$top" show HEAD:NEWS.md >"$folder/NEWS.md"
 version=${tarball##*/vaihtovakka-}
 version=${version%.tar.xz}
+commit=$(git -C "$top" rev-parse HEAD)
+# of_this_commit BUILD WHAT: fails, saying so, unless the build in BUILD was made from this
+# commit.
+of_this_commit() {
+  local built
+  built=$(cat "$1/source-commit" 2>/dev/null) || built="no record"
+  if [ "$built" != "$commit" ]; then
+    echo "release.sh: the $2 build in $1 is of another commit ($built), not of $commit;" \
+      "build it again from this commit" >&2
+    exit 1
+  fi
+}
 windows=$top/build-windows
 if [ -f "$windows/vaihtovakka-$version-setup.exe" ]; then
+  of_this_commit "$windows" Windows
   cp "$windows/vaihtovakka-$version-setup.exe" "$windows/vaihtovakka-$version-win64.zip" "$folder/"
   cp -r "$windows/qt-source" "$folder/"
 else
@@ -42,6 +56,7 @@ else
 fi
 web=$top/build-web
 if [ -f "$web/vaihtovakka-$version-web.zip" ]; then
+  of_this_commit "$web" web
   cp "$web/vaihtovakka-$version-web.zip" "$folder/"
 else
   echo "release.sh: no web build of $version in $web; the release has no web zip" >&2

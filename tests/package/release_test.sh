@@ -5,7 +5,9 @@
 # - with a key made here, the tarball's and SHA256SUMS's signatures hold for gpgv and for a
 #   second OpenPGP implementation, sqop, and a changed byte fails both;
 # - uscan, with a copy of debian/ whose watch file checks signatures against that key,
-#   downloads the tarball from a server on 127.0.0.1, and refuses a tampered one.
+#   downloads the tarball from a server on 127.0.0.1, and refuses a tampered one;
+# - it takes the Windows and web builds of its own commit, and refuses one of another commit
+#   or of changes that no commit holds.
 # Usage: release_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -29,7 +31,8 @@ tree=${tarball%.tar.xz}
 version=${tree##*/vaihtovakka-}
 git -C "$tree" init --quiet
 git -C "$tree" add --all
-git -C "$tree" -c user.name=test -c user.email=test@localhost commit --quiet -m release
+commit() { git -C "$tree" -c user.name=test -c user.email=test@localhost commit --quiet "$@"; }
+commit -m release
 unset VAIHTOVAKKA_SIGNING_KEY
 
 "$tree/tools/release.sh" "$work/unsigned" >/dev/null 2>"$work/unsigned.log" ||
@@ -101,3 +104,42 @@ changed "$releases/vaihtovakka-$version.tar.xz" "$work/changed"
 mv "$work/changed" "$releases/vaihtovakka-$version.tar.xz"
 ! uscan "$work/tampered" || { cat "$work/tampered.log"; fail "uscan accepted a tampered tarball"; }
 echo "uscan downloads the signed tarball and refuses a tampered one"
+
+# build FOLDER: made-up downloads in FOLDER, with the record of their commit that a build
+# writes beside them.
+build() {
+  local file
+  case $1 in
+    build-windows) set -- "$1" "vaihtovakka-$version-setup.exe" "vaihtovakka-$version-win64.zip" \
+      qt-source/build_qt.sh ;;
+    build-web) set -- "$1" "vaihtovakka-$version-web.zip" ;;
+  esac
+  for file in "${@:2}"; do
+    mkdir -p "$(dirname "$tree/$1/$file")"
+    echo "$file" >"$tree/$1/$file"
+  done
+  python3 "$tree/packaging/source_commit.py" "$tree" "$tree/$1/source-commit"
+}
+# refused WHAT: release.sh refuses the WHAT build, saying so.
+refused() {
+  rm -rf "$work/refused"
+  ! "$tree/tools/release.sh" "$work/refused" >/dev/null 2>"$work/refused.log" ||
+    fail "release.sh took a $1 build of another commit"
+  grep -q "$1 build" "$work/refused.log" || { cat "$work/refused.log"; fail "release.sh did not name the $1 build"; }
+}
+build build-windows
+build build-web
+"$tree/tools/release.sh" "$work/builds" >/dev/null 2>&1 || fail "release.sh refused builds of its commit"
+for file in "vaihtovakka-$version-setup.exe" "vaihtovakka-$version-win64.zip" \
+  qt-source/build_qt.sh "vaihtovakka-$version-web.zip"; do
+  [ -f "$work/builds/$file" ] || fail "the release lacks the builds' $file"
+done
+commit --allow-empty -m next
+build build-web
+refused Windows
+build build-windows
+echo changed >>"$tree/NEWS.md"
+build build-web
+git -C "$tree" checkout --quiet NEWS.md
+refused web
+echo "The release takes the builds of its commit alone"
