@@ -13,9 +13,10 @@ set -euo pipefail
 source_dir=$1
 
 work=$(mktemp -d)
+# GnuPG's home for the key made here; its agent ends with the test.
+export GNUPGHOME=$work/gnupg
 server=
-# The key's agent ends with the test.
-trap '[ -z "$server" ] || kill "$server"; gpgconf --kill gpg-agent; rm -rf "$work"' EXIT
+trap '[ -z "$server" ] || kill "$server"; gpgconf --kill gpg-agent 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # changed FILE COPY: FILE with one bit of its middle byte flipped.
 changed() {
@@ -43,7 +44,6 @@ diff -r "$work/unsigned" "$work/unsigned-again" || fail "two unsigned releases d
 ! ls "$work/unsigned"/*.asc 2>/dev/null || fail "the unsigned release has signatures"
 echo "Unsigned: the same bytes twice"
 
-export GNUPGHOME=$work/gnupg
 mkdir -m 700 "$GNUPGHOME"
 gpg --batch --quiet --passphrase '' --quick-gen-key 'Release test <release@localhost>' ed25519 sign never
 fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
@@ -91,30 +91,28 @@ cp "$work/key.asc" "$package/debian/upstream/signing-key.asc"
 sed "s#^https://[^ ]*/releases/#opts=pgpmode=auto http://127.0.0.1:$port/releases/#" \
   "$source_dir/debian/watch" >"$package/debian/watch"
 grep -q pgpmode "$package/debian/watch" || fail "debian/watch names no release folder"
-# uscan DESTDIR: uscan's download of the tarball named in debian/changelog.
-uscan() {
+# download DESTDIR: uscan's download of the tarball named in debian/changelog.
+download() {
   mkdir "$1"
   (cd "$package" && env -u http_proxy -u HTTP_PROXY uscan --no-conf --verbose \
     --download-current-version --destdir "$1") >"$1.log" 2>&1
 }
-uscan "$work/download" || { cat "$work/download.log"; fail "uscan did not download the release"; }
+download "$work/download" || { cat "$work/download.log"; fail "uscan did not download the release"; }
 cmp "$work/download/vaihtovakka-$version.tar.xz" "$releases/vaihtovakka-$version.tar.xz" ||
   fail "uscan's download differs from the release's tarball"
 changed "$releases/vaihtovakka-$version.tar.xz" "$work/changed"
 mv "$work/changed" "$releases/vaihtovakka-$version.tar.xz"
-! uscan "$work/tampered" || { cat "$work/tampered.log"; fail "uscan accepted a tampered tarball"; }
+! download "$work/tampered" || { cat "$work/tampered.log"; fail "uscan accepted a tampered tarball"; }
 echo "uscan downloads the signed tarball and refuses a tampered one"
 
 # build FOLDER: made-up downloads in FOLDER, with the record of their commit that a build
 # writes beside them.
+windows=("vaihtovakka-$version-setup.exe" "vaihtovakka-$version-win64.zip" qt-source/build_qt.sh)
+web=("vaihtovakka-$version-web.zip")
 build() {
-  local file
-  case $1 in
-    build-windows) set -- "$1" "vaihtovakka-$version-setup.exe" "vaihtovakka-$version-win64.zip" \
-      qt-source/build_qt.sh ;;
-    build-web) set -- "$1" "vaihtovakka-$version-web.zip" ;;
-  esac
-  for file in "${@:2}"; do
+  local file files
+  if [ "$1" = build-windows ]; then files=("${windows[@]}"); else files=("${web[@]}"); fi
+  for file in "${files[@]}"; do
     mkdir -p "$(dirname "$tree/$1/$file")"
     echo "$file" >"$tree/$1/$file"
   done
@@ -130,8 +128,7 @@ refused() {
 build build-windows
 build build-web
 "$tree/tools/release.sh" "$work/builds" >/dev/null 2>&1 || fail "release.sh refused builds of its commit"
-for file in "vaihtovakka-$version-setup.exe" "vaihtovakka-$version-win64.zip" \
-  qt-source/build_qt.sh "vaihtovakka-$version-web.zip"; do
+for file in "${windows[@]}" "${web[@]}"; do
   [ -f "$work/builds/$file" ] || fail "the release lacks the builds' $file"
 done
 commit --allow-empty -m next
