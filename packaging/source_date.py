@@ -22,12 +22,17 @@ def git(source, *arguments):
         return None
 
 
+def own_work_tree(source):
+    """Whether SOURCE is the top of a git work tree: a tarball unpacked inside another
+    project's work tree must not take its commits."""
+    top = git(source, "rev-parse", "--show-toplevel")
+    return bool(top) and os.path.realpath(top) == os.path.realpath(source)
+
+
 def source_date_epoch(source, release_date):
     if "SOURCE_DATE_EPOCH" in os.environ:
         return os.environ["SOURCE_DATE_EPOCH"]
-    # A tarball unpacked inside another project's work tree must not take its commits.
-    top = git(source, "rev-parse", "--show-toplevel")
-    if top and os.path.realpath(top) == os.path.realpath(source):
+    if own_work_tree(source):
         commit_time = git(source, "log", "-1", "--format=%ct")
         if commit_time:
             return commit_time

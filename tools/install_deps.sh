@@ -35,6 +35,9 @@ tests=(
   lintian man-db
   # the Debian package's build from debian/ and its hardening check (hardening-check)
   devscripts
+  # the release's signatures, made by GnuPG and checked by gpgv, sqop and uscan, which
+  # downloads the release from a local server
+  gnupg gpgv sqop
   # the screen-reader tests: a private session bus, the accessibility bus, an AT-SPI client,
   # a screen reader, script to give it a terminal (no longer essential after Debian 13) and
   # pgrep, which Orca and its test ask whether another Orca runs
