@@ -106,9 +106,12 @@ if [ ! -d "$source_dir" ]; then
   apt-get "${private_apt[@]}" source --only-source "qt6-base=$qt_version" >&2
 fi
 
+# The toolchain file is read from the work folder: the build folder's cache names it, and a
+# build that resumes from another clone of the tree must still find it.
+cp "$here/mingw-w64-x86_64.cmake" "$work/"
 configure=(
   cmake -S "$source_dir" -B "$work/build" -G Ninja
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$work/mingw-w64-x86_64.cmake"
   -DCMAKE_INSTALL_PREFIX="$prefix"
   "${options[@]}"
 )
