@@ -44,10 +44,29 @@ function contrast(first, second) {
   const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
   return (light + 0.05) / (dark + 0.05);
 }
-const style = text("style.css");
-const themes = [style.slice(0, style.indexOf("@media")), style.slice(style.indexOf("@media"))];
-for (const theme of themes) {
-  const colour = (name) => theme.match(new RegExp(`--${name}: (#[0-9a-f]{6});`))[1];
+// The custom properties that each rule of a style sheet sets, by the rule's selector led by
+// the at-rules it sits in.
+function customProperties(css) {
+  const rules = {};
+  const open = [];
+  for (const [, text, brace] of css.replace(/\/\*[^]*?\*\//g, "").matchAll(/([^{}]*)([{}])/g)) {
+    if (brace === "{") {
+      open.push(text.trim());
+      continue;
+    }
+    for (const [, name, value] of text.matchAll(/--([a-z-]+):([^;]*);/g))
+      (rules[open.join(" ")] ??= {})[name] = value.trim();
+    open.pop();
+  }
+  return rules;
+}
+const rules = customProperties(text("style.css"));
+for (const selector of [":root", "@media (prefers-color-scheme: dark) :root"]) {
+  const colour = (name) => {
+    const value = rules[selector]?.[name] ?? "";
+    assert.match(value, /^#[0-9a-f]{6}$/, `${selector} sets no colour --${name}`);
+    return value;
+  };
   for (const [foreground, background] of [["text", "background"], ["text", "field"],
     ["markka", "field"], ["euro", "field"], ["focus", "background"], ["border", "field"]]) {
     const ratio = contrast(colour(foreground), colour(background));

@@ -75,14 +75,17 @@ export class WebDriver {
     return this.call("POST", "/url", { url });
   }
 
-  // Runs a function's source with arguments in the page; a promise is awaited.
-  evaluate(source, ...args) {
-    return this.call("POST", "/execute/async", {
+  // Runs a function's source with arguments in the page; a promise is awaited. An exception
+  // in the page, thrown or rejected, throws here.
+  async evaluate(source, ...args) {
+    const result = await this.call("POST", "/execute/async", {
       script: `const done = arguments[arguments.length - 1];
-        Promise.resolve((${source})(...Array.from(arguments).slice(0, -1))).then(done,
-          (error) => done({ error: String(error) }));`,
+        new Promise((resolve) => resolve((${source})(...Array.from(arguments).slice(0, -1)))).then(
+          (value) => done({ value }), (error) => done({ error: String(error) }));`,
       args,
     });
+    if ("error" in result) throw new Error(`in the page: ${result.error}`);
+    return result.value;
   }
 
   async type(selector, text) {
