@@ -183,9 +183,13 @@ function wire() {
 }
 
 async function start() {
+  // The WebAssembly compiles while the page shows its texts and reads its language, whose
+  // first use of Intl takes tens of milliseconds.
+  const loading = loadConverter();
   showTexts();
-  converter = await loadConverter();
-  followLanguage();
+  separator = languageSeparator();
+  converter = await loading;
+  converter._SetSeparator(separator.charCodeAt(0));
   wire();
   markka.disabled = euro.disabled = false;
   markkaActive = false;

@@ -1,8 +1,10 @@
 // A static server for the site on localhost, with the types a host must send (.wasm as
-// application/wasm). close() stops it and drops open connections: the offline visit.
+// application/wasm), compressing with gzip for a browser that accepts it, as static hosts
+// do (.wasm included). close() stops it and drops open connections: the offline visit.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -20,8 +22,13 @@ export async function serve(folder) {
     if (path.endsWith("/")) path += "index.html";
     try {
       const body = await readFile(join(folder, path));
-      response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" });
-      response.end(body);
+      const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+      response.writeHead(200, {
+        "Content-Type": types[extname(path)] ?? "application/octet-stream",
+        Vary: "Accept-Encoding",
+        ...(gzip && { "Content-Encoding": "gzip" }),
+      });
+      response.end(gzip ? gzipSync(body) : body);
     } catch {
       response.writeHead(404).end();
     }

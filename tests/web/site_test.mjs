@@ -44,25 +44,29 @@ function contrast(first, second) {
   const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
   return (light + 0.05) / (dark + 0.05);
 }
-// The body of the rule with this prelude at the top level of css, its nested rules whole.
-function rule(css, prelude) {
-  let depth = 0;
-  let start = 0;
-  let found = null;
-  for (let index = 0; index < css.length; index++) {
-    if (css[index] === "{" && depth++ === 0) {
-      found = css.slice(start, index).trim() === prelude ? index + 1 : null;
-    } else if (css[index] === "}" && --depth === 0) {
-      if (found !== null) return css.slice(found, index);
-      start = index + 1;
+// The custom properties that each rule of a style sheet sets, by the rule's selector led by
+// the at-rules it sits in.
+function customProperties(css) {
+  const rules = {};
+  const open = [];
+  for (const [, text, brace] of css.replace(/\/\*[^]*?\*\//g, "").matchAll(/([^{}]*)([{}])/g)) {
+    if (brace === "{") {
+      open.push(text.trim());
+      continue;
     }
+    for (const [, name, value] of text.matchAll(/--([a-z-]+):([^;]*);/g))
+      (rules[open.join(" ")] ??= {})[name] = value.trim();
+    open.pop();
   }
-  assert.fail(`no rule ${prelude}`);
+  return rules;
 }
-const style = text("style.css").replace(/\/\*[\s\S]*?\*\//g, "");
-const themes = [rule(style, ":root"), rule(rule(style, "@media (prefers-color-scheme: dark)"), ":root")];
-for (const theme of themes) {
-  const colour = (name) => theme.match(new RegExp(`(?:^|;)\\s*--${name}:\\s*(#[0-9a-f]{6})\\s*;`))[1];
+const rules = customProperties(text("style.css"));
+for (const selector of [":root", "@media (prefers-color-scheme: dark) :root"]) {
+  const colour = (name) => {
+    const value = rules[selector]?.[name] ?? "";
+    assert.match(value, /^#[0-9a-f]{6}$/, `${selector} sets no colour --${name}`);
+    return value;
+  };
   for (const [foreground, background] of [["text", "background"], ["text", "field"],
     ["markka", "field"], ["euro", "field"], ["focus", "background"], ["border", "field"]]) {
     const ratio = contrast(colour(foreground), colour(background));

@@ -75,17 +75,17 @@ export class WebDriver {
     return this.call("POST", "/url", { url });
   }
 
-  // Runs a function's source with arguments in the page; a promise is awaited, and what the
-  // function throws or rejects with is thrown here, so that it fails the check that met it.
+  // Runs a function's source with arguments in the page; a promise is awaited. An exception
+  // in the page, thrown or rejected, throws here.
   async evaluate(source, ...args) {
-    const { value, error } = await this.call("POST", "/execute/async", {
+    const result = await this.call("POST", "/execute/async", {
       script: `const done = arguments[arguments.length - 1];
-        Promise.resolve().then(() => (${source})(...Array.from(arguments).slice(0, -1))).then(
+        new Promise((resolve) => resolve((${source})(...Array.from(arguments).slice(0, -1)))).then(
           (value) => done({ value }), (error) => done({ error: String(error) }));`,
       args,
     });
-    if (error !== undefined) throw new Error(`the page: ${error}`);
-    return value;
+    if ("error" in result) throw new Error(`in the page: ${result.error}`);
+    return result.value;
   }
 
   async type(selector, text) {
@@ -111,14 +111,13 @@ export class WebDriver {
     return this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
   }
 
-  // Presses and releases the element's middle clicks times, with a mouse or a finger.
-  async pointer(selector, clicks, pointerType = "mouse") {
+  async pointer(selector, clicks) {
     const origin = { [elementKey]: await this.element(selector) };
     const actions = [{ type: "pointerMove", origin, x: 0, y: 0 }];
     for (let click = 0; click < clicks; click++)
       actions.push({ type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 });
     await this.call("POST", "/actions", {
-      actions: [{ type: "pointer", id: pointerType, parameters: { pointerType }, actions }],
+      actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }],
     });
     await this.call("DELETE", "/actions");
   }
@@ -129,10 +128,6 @@ export class WebDriver {
 
   doubleClick(selector) {
     return this.pointer(selector, 2);
-  }
-
-  doubleTap(selector) {
-    return this.pointer(selector, 2, "touch");
   }
 
   async quit() {
