@@ -188,7 +188,17 @@ async function start() {
   const loading = loadConverter();
   showTexts();
   separator = languageSeparator();
-  converter = await loading;
+  try {
+    converter = await loading;
+  } catch (error) {
+    // A missing or blocked converter.wasm, or a browser without WebAssembly: the fields
+    // stay disabled, and the page says why.
+    const failure = document.getElementById("failure");
+    failure.textContent = texts.noWebAssembly;
+    failure.hidden = false;
+    console.error(error);
+    return;
+  }
   converter._SetSeparator(separator.charCodeAt(0));
   wire();
   markka.disabled = euro.disabled = false;
