@@ -9,13 +9,32 @@ legs=("$@")
 [ ${#legs[@]} -gt 0 ] || legs=(main sanitize cross)
 tools/install_deps.sh "${legs[@]}"
 
+# our_sources PATTERN...: the project's own files whose names match a PATTERN, separated by
+# NULs. In a git work tree they are the tracked files; elsewhere, as in the release tarball,
+# which holds the tracked files alone, every file but what builds leave in the tree (build
+# trees, dpkg-buildpackage's obj-<triplet>/ and debian/ leftovers), which .gitignore names.
+our_sources() {
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    git ls-files -z -- "$@"
+    return
+  fi
+  local built=() names=() pattern line
+  while read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    pattern=${line%/}
+    case $pattern in
+      /*) built+=(-o -path ".$pattern") ;;
+      *) built+=(-o -name "$pattern") ;;
+    esac
+  done <.gitignore
+  for pattern in "$@"; do names+=(-o -name "$pattern"); done
+  find . \( -false "${built[@]}" \) -prune -o -type f \( -false "${names[@]}" \) -print0
+}
+
 # One code format, .clang-format's, as clang-format 14 writes it; other versions format some
 # lines differently, so where version 14 is missing the check is skipped, not failed.
-# The sources are found without git, so that the check runs in an unpacked release tarball
-# too; build trees are skipped.
 if command -v clang-format-14 >/dev/null; then
-  find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format-14 --dry-run --Werror
+  our_sources '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 else
   echo "test.sh: format check skipped: clang-format-14 is not installed (Debian 12 has it)"
 fi

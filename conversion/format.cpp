@@ -30,7 +30,7 @@ std::string FormatAmount(Extended value) {
   char* out = text;
   if (decimal.negative) *out++ = '-';
 
-  if (decimal.exponent > 15) {  // 1,5E15
+  if (decimal.exponent > kPrecision) {  // 1,5E15
     out = std::copy_n(digits.begin(), std::min<std::size_t>(digits.size(), 1), out);
     if (digits.size() > 1) {
       *out++ = separator;

@@ -31,6 +31,8 @@ tests=(
   # the README's pictures, optimised losslessly (tools/screenshots.sh)
   optipng
   desktop-file-utils appstream file
+  # the icon's check against the SVG it is drawn from
+  librsvg2-bin
   # the package check and the manual page
   lintian man-db
   # the Debian package's build from debian/ and its hardening check (hardening-check)

@@ -18,9 +18,6 @@ QString SeparatorWord;
 
 namespace {
 
-// The designed outer position of the window on the screen.
-constexpr QPoint kDesignedPosition(18, 10);
-
 // A program write. Writing the identical text does nothing at all: setText would still
 // reset the caret and the selection. Any other text raises the field's change at once,
 // nested in the caller.
@@ -64,7 +61,7 @@ TForm1::TForm1(window::Messages& messages, window::Clipboard& clipboard, QWidget
   ui->content->setAutoFillBackground(true);
   window::AdaptToScreen(*this, *ui->content, {Label1, Label2, Label3}, {Edit1, Edit2});
   FollowPalette();
-  move(kDesignedPosition);
+  move(property("screenPosition").toPoint());  // the stored layout's; uic places no window
   WireHandlers();
 }
 

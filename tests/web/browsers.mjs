@@ -1,9 +1,23 @@
 // The browsers the scenarios run in, each behind the same small interface: Chromium through
 // chromium-driver and WebKitGTK through WebKitWebDriver (classic WebDriver), Firefox ESR
 // through WebDriver BiDi (puppeteer-core, from the npm lockfile beside this file).
+import { accessSync, constants } from "node:fs";
 import { createRequire } from "node:module";
-import { join } from "node:path";
+import { delimiter, join } from "node:path";
 import { WebDriver } from "./webdriver.mjs";
+
+// A program's path, found on PATH as a shell finds it, for the options that want a path.
+function onPath(program) {
+  for (const folder of (process.env.PATH ?? "").split(delimiter)) {
+    try {
+      accessSync(join(folder, program), constants.X_OK);
+      return join(folder, program);
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${program} is not on PATH`);
+}
 
 const chromiumArguments = [
   "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -91,7 +105,7 @@ class FirefoxBrowser extends WebDriverBrowser {
     const puppeteer = createRequire(join(process.env.NPM_MODULES, "npm"))("puppeteer-core");
     const browser = await puppeteer.launch({
       browser: "firefox",
-      executablePath: "/usr/bin/firefox-esr",
+      executablePath: onPath("firefox-esr"),
       headless: true,
       userDataDir: profile,
 
@@ -174,10 +188,10 @@ export async function startBrowser(name, profile) {
   switch (name) {
     case "chromium":
       return new WebDriverBrowser(
-        await WebDriver.start("/usr/bin/chromedriver", {
+        await WebDriver.start("chromedriver", {
           browserName: "chrome",
           "goog:chromeOptions": {
-            binary: "/usr/bin/chromium",
+            binary: onPath("chromium"),
             args: [...chromiumArguments, `--user-data-dir=${profile}`],
             prefs: { intl: { accept_languages: "fi-FI" } },
           },

@@ -16,14 +16,11 @@ fi
 
 # The browsers' drivers: chromium-driver, webkit2gtk-driver and, from npm, Firefox's. g++
 # builds the native reference for the WebAssembly's answers; WebKit draws on Xvfb; the
-# browsers start in Finnish; rsvg-convert draws the app's icons; git dates the site's zip by
-# the last commit, and unzip unpacks it as a host would.
+# browsers start in Finnish, whose locale the tests make with localedef; rsvg-convert draws
+# the app's icons; git dates the site's zip by the last commit, and unzip unpacks it as a
+# host would.
 "$root/tools/install_packages.sh" emscripten nodejs cmake ninja-build g++ chromium \
   chromium-driver webkit2gtk-driver firefox-esr xvfb xauth locales git unzip librsvg2-bin
-if ! locale -a | grep -qx fi_FI.utf8; then
-  sed -i 's/^# *\(fi_FI.UTF-8\)/\1/' /etc/locale.gen
-  locale-gen
-fi
 
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAIHTOVAKKA_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
