@@ -111,13 +111,14 @@ export class WebDriver {
     return this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
   }
 
-  async pointer(selector, clicks) {
+  // Presses and releases the element's middle clicks times, with a mouse or a finger.
+  async pointer(selector, clicks, pointerType = "mouse") {
     const origin = { [elementKey]: await this.element(selector) };
     const actions = [{ type: "pointerMove", origin, x: 0, y: 0 }];
     for (let click = 0; click < clicks; click++)
       actions.push({ type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 });
     await this.call("POST", "/actions", {
-      actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }],
+      actions: [{ type: "pointer", id: pointerType, parameters: { pointerType }, actions }],
     });
     await this.call("DELETE", "/actions");
   }
@@ -128,6 +129,10 @@ export class WebDriver {
 
   doubleClick(selector) {
     return this.pointer(selector, 2);
+  }
+
+  doubleTap(selector) {
+    return this.pointer(selector, 2, "touch");
   }
 
   async quit() {
