@@ -4,11 +4,10 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "conversion/conversion.h"
+#include "last_value.h"
 
 namespace {
 
@@ -43,15 +42,6 @@ EMSCRIPTEN_KEEPALIVE const char* ConvertAmount(bool markkaToEuro) {
   return result.c_str();
 }
 
-// The last converted value, before formatting, as the ten bytes of its memory image (the
-// significand, then the sign and exponent, least significant byte first): the tests compare
-// them with the native build's.
-EMSCRIPTEN_KEEPALIVE const unsigned char* LastValueBytes() {
-  static std::array<std::uint8_t, 10> bytes;
-  const std::uint64_t sign_exponent = (value.negative() ? 0x8000u : 0u) | value.biased_exponent();
-  const std::uint64_t parts[] = {value.significand(), sign_exponent};
-  for (int i = 0; i < 10; ++i) bytes[i] = static_cast<std::uint8_t>(parts[i / 8] >> (8 * (i % 8)));
-  return bytes.data();
-}
-
 }  // extern "C"
+
+const conversion::Extended& LastValue() { return value; }

@@ -1,15 +1,17 @@
 // The WebAssembly build gives the native build's answers, to the bit: every text that the
 // conversion library's tests use, and every cent up to 1 000 (both directions, both
 // separators).
-//   node wasm_native_test.mjs SITE NATIVE_REFERENCE CONVERSION_TESTS_FOLDER
+// It runs the tests' build of the page's binding: the same sources, built for Node, with the
+// last value's bytes.
+//   node wasm_native_test.mjs CONVERTER_JS NATIVE_REFERENCE CONVERSION_TESTS_FOLDER
 import { readFileSync, readdirSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
-const [site, native, testsFolder] = process.argv.slice(2);
-const { default: loadConverter } = await import(pathToFileURL(join(site, "converter.js")));
-const converter = await loadConverter({ wasmBinary: readFileSync(join(site, "converter.wasm")) });
+const [converterModule, native, testsFolder] = process.argv.slice(2);
+const { default: loadConverter } = await import(pathToFileURL(converterModule));
+const converter = await loadConverter();
 
 // The C++ string literals of the tests, as bytes (one character a byte).
 const escapes = { n: "\n", t: "\t", r: "\r", 0: "\0", '"': '"', "\\": "\\", "'": "'" };
