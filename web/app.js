@@ -60,6 +60,8 @@ function convert(text, markkaToEuro) {
 let answerTimer;
 function sayAnswer(text) {
   clearTimeout(answerTimer);
+  // Emptied first, so that the same answer again is heard again.
+  answer.textContent = "";
   if (text !== null) answerTimer = setTimeout(() => (answer.textContent = text), answerPauseMs);
 }
 
@@ -108,14 +110,16 @@ function typeKeypadSeparator(event) {
 // A copy is confirmed for a while, seen and heard.
 let copiedTimer;
 async function copy(field) {
+  const text = field.value;
+  clearTimeout(copiedTimer);
+  copied.textContent = "";
   try {
-    await navigator.clipboard.writeText(field.value);
+    await navigator.clipboard.writeText(text);
   } catch {
     showNotice(texts.clipboardFailure);
     return;
   }
-  clearTimeout(copiedTimer);
-  copied.textContent = texts.copied + field.value;
+  copied.textContent = texts.copied + text;
   copiedTimer = setTimeout(() => (copied.textContent = ""), copiedShownMs);
 }
 
@@ -184,8 +188,9 @@ function wire() {
 
 async function start() {
   // The WebAssembly compiles while the page shows its texts and reads its language, whose
-  // first use of Intl takes tens of milliseconds.
-  const loading = loadConverter();
+  // first use of Intl takes tens of milliseconds. A browser without WebAssembly fails the
+  // loader at once: that failure comes as a rejection too.
+  const loading = (async () => loadConverter())();
   showTexts();
   separator = languageSeparator();
   try {

@@ -10,9 +10,14 @@ program=$1
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 
-# A display number no server listens on: the first free one from 99 up.
+# A display number no server listens on: the first free one from 99 up. A server in a
+# chroot beside this one, as CI runs them, has its socket file in that chroot's /tmp but
+# answers on the abstract socket too, which /proc/net/unix lists with a leading @.
 dead=99
-while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ] ||
+  grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
+  dead=$((dead + 1))
+done
 
 # expect_no_display CASE DISPLAY [ARGUMENT...]: DISPLAY empty leaves it unset.
 expect_no_display() {

@@ -26,9 +26,13 @@ const release = () =>
 
 try {
   await loadPage(browser, server.url);
-  // What the page's code throws fails the check that met it, in every browser.
+  // What the page's code throws or rejects with fails the check that met it, in every browser.
   await assert.rejects(
     until("a seeded fault", () => browser.evaluate(() => Promise.reject(new Error("a seeded fault")))),
+    /a seeded fault/,
+  );
+  await assert.rejects(
+    until("a seeded fault", () => browser.evaluate(() => { throw new Error("a seeded fault"); })),
     /a seeded fault/,
   );
   await until("the service worker", () => browser.evaluate(() => navigator.serviceWorker.controller !== null));

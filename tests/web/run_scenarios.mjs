@@ -47,7 +47,7 @@ const steps = {
   },
   // The live region has said the expected texts and, a while later, nothing more.
   async heard(...expected) {
-    await until("the live region", () => browser.evaluate(() => window.heard.length > 0));
+    await until("the live region", () => browser.evaluate((count) => window.heard.length >= count, expected.length));
     await new Promise((resolve) => setTimeout(resolve, 1500));
     assert.deepEqual(await browser.evaluate(() => window.heard), expected);
   },
@@ -110,7 +110,7 @@ const steps = {
       const euro = page.getElementById("euro");
       euro.value = amount;
       euro.dispatchEvent(new Event("input"));
-      const sizes = [...page.querySelectorAll("input, .label, #hint")].map((element) => {
+      const sizes = [...page.querySelectorAll("input, .label, #hint, #information")].map((element) => {
         const box = element.getBoundingClientRect();
         return [element.id || element.className, Math.round(box.width), Math.round(box.height)];
       });
